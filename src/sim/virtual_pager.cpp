@@ -1,0 +1,2 @@
+// The virtual pager: the pager side of the programming link.
+namespace kpps::sim {}
