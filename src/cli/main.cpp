@@ -1,13 +1,37 @@
 #include <cstdio>
-#include <cstring>
+#include <string>
+#include <string_view>
 
+#include "commands.h"
 #include "common/version.h"
 
+namespace {
+
+struct Command {
+  std::string_view name;
+  int (*run)(const kpps::cli::Args&);
+};
+
+constexpr Command kCommands[] = {
+    {"info", kpps::cli::cmdInfo},       {"edit", kpps::cli::cmdEdit},
+    {"dump", kpps::cli::cmdDump},       {"diff", kpps::cli::cmdDiff},
+    {"ports", kpps::cli::cmdPorts},     {"read", kpps::cli::cmdRead},
+    {"program", kpps::cli::cmdProgram}, {"simulate", kpps::cli::cmdSimulate},
+};
+
+constexpr const char* kUsage =
+    "usage: kpps --version | info | edit | dump | diff | ports | read | program | simulate ...";
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc >= 2 && std::strcmp(argv[1], "--version") == 0) {
+  if (argc < 2) return kpps::cli::usageError(kUsage);
+  const std::string_view name = argv[1];
+  if (name == "--version") {
     std::printf("kpps %s\n", kpps::kProgramVersion);
     return 0;
   }
-  std::fprintf(stderr, "usage: kpps --version\n");
-  return 2;
+  for (const Command& command : kCommands)
+    if (command.name == name) return command.run(kpps::cli::Args(argv + 2, argv + argc));
+  return kpps::cli::usageError(kUsage);
 }
