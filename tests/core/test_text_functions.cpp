@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "prompts/text_functions.h"
+
+namespace kpps {
+namespace {
+
+TEST(TextFunctions, CapcodeRoundTripOverEveryCapcode) {
+  for (unsigned long capcode = 0; capcode <= 2097151; ++capcode) {
+    char text[8];
+    std::snprintf(text, sizeof text, "%07lu", capcode);
+    const std::string address = addressTextFromCapcode(text);
+    ASSERT_EQ(address.size(), 6u);
+    ASSERT_EQ(capcodeFromAddressText(address), text) << address;
+  }
+}
+
+TEST(TextFunctions, HexAndPadding) {
+  EXPECT_EQ(hexDigit(11), 'B');
+  EXPECT_EQ(hexDigit(16), '0');
+  EXPECT_EQ(nibbleOfHexDigit('f'), 15);
+  EXPECT_EQ(nibbleOfHexDigit('g'), 0);
+  const Byte bytes[] = {0x0A, 0xF3};
+  EXPECT_EQ(bytesToHex(bytes), "0AF3");
+  EXPECT_EQ(padWithSpaces("AB", 4), "AB  ");
+  EXPECT_EQ(padWithSpaces("ABCDE", 4), "ABCDE");
+  EXPECT_EQ(trimTrailingSpaces(" A  "), " A");
+  EXPECT_EQ(trimLeadingSpaces("  A "), "A ");
+  EXPECT_EQ(reverseBits(0b0001, 4), 0b1000u);
+}
+
+}  // namespace
+}  // namespace kpps
