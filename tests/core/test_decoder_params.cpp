@@ -194,6 +194,20 @@ TEST(DecoderParams, LayoutCWritesTheOptionBytesTheEngineerPageStored) {
   EXPECT_EQ(cp.image.at(0x7c6), 0x75);
 }
 
+// The engineer page's number fields take up to three digits; a warm-up above
+// 255 is written as its low byte, an exit timeout above 63 as its low six bits.
+TEST(DecoderParams, LayoutCWritesOversizedNumbersAsTheirLowBits) {
+  Codeplug cp = codeplugOfType(113);
+  cp.store.set(S::cpbRF_Warmup2_Bitnum, 300);
+  cp.store.set(S::cpbPsd_Exit_TOUT, 70);
+  cp.store.set(S::cpwSmpl_Ta2_Val_Tbl, 1);
+  cp.image.at(0x7c1) = 0x11;
+  encodeDecoderParameters(cp);
+  EXPECT_EQ(cp.image.at(0x7c2), 300 & 0xFF);
+  EXPECT_EQ(cp.image.at(0x7c1), 0x00);
+  EXPECT_EQ(cp.image.at(0x7c4), 0x40 | (70 & 0x3F));
+}
+
 // After a decode, or after POCSAG 1200 was chosen, the exit timeout is 12.
 TEST(DecoderParams, ExitTimeoutFollowsCodingFormat) {
   for (int type : {113, 145, 152, 177}) {

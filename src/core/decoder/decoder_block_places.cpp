@@ -18,7 +18,7 @@ struct LayoutPlaces {
   DecoderBlockPlaces places;
 };
 constexpr std::array kLayoutPlaces = {
-    LayoutPlaces{Layout::C, {DecoderBlockVariant::LayoutC, 0x784, 0x7b4}},
+    LayoutPlaces{Layout::C, {DecoderBlockVariant::LayoutC, 0x784, 0x7b4, 0x600, 0x754}},
     LayoutPlaces{Layout::D, {DecoderBlockVariant::LayoutsDtoH, 0x754, 0x7b4}},
     LayoutPlaces{Layout::E, {DecoderBlockVariant::LayoutsDtoH, 0x754, 0x7b4}},
     LayoutPlaces{Layout::F, {DecoderBlockVariant::LayoutsDtoH, 0x754, 0x7b4}},

@@ -26,6 +26,9 @@ struct DecoderBlockPlaces {
   DecoderBlockVariant variant;
   std::size_t firstSlot;  // code slot 1; slot n lies 3 × (n − 1) further on
   std::size_t blockBase;  // first parameter byte
+  // The constant tables of layout C (0 where the layout has none).
+  std::size_t fskTable = 0;      // 256 one-byte FSK decisions
+  std::size_t sampleTiming = 0;  // 24 little-endian sample-timing counts
 };
 
 // The places for a pager type, or nullopt when its layout carries no block

@@ -1,7 +1,6 @@
 #include "decoder/decoder_params.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "codeplug/pager_types.h"
 #include "decoder/decoder_block_places.h"
@@ -14,34 +13,17 @@ namespace {
 
 namespace b = decoder_block;
 
-// The values one write puts into the block's fields, by setting.
-class BlockValues {
- public:
-  explicit BlockValues(const SettingsStore& store) {
-    for (const DecoderFieldRun& run : decoderFieldRuns())
-      if (run.settingBit == 0) values_.push_back({run.setting, store.get(run.setting)});
-  }
-  int get(Setting s) const { return find(s).value; }
-  void set(Setting s, int value) { find(s).value = value; }
-
- private:
-  DecoderSettingValue& find(Setting s) { return *std::ranges::find(values_, s, &DecoderSettingValue::setting); }
-  const DecoderSettingValue& find(Setting s) const {
-    return *std::ranges::find(values_, s, &DecoderSettingValue::setting);
-  }
-  std::vector<DecoderSettingValue> values_;
-};
-
 DecoderTiming timingFor(const SettingsStore& store, int pagerType) {
   return decoderTimingFor(store.get(Setting::codingFormat), store.get(Setting::nwBand),
                           store.get(Setting::freqBand), pagerType);
 }
 
 // Layouts D to F and H write several values from rules instead of from the
-// settings; this applies them, in the order the encoders of these layouts run.
-void forceLayoutsDtoHValues(BlockValues& values, const SettingsStore& store, int pagerType) {
+// settings; this puts them into `values`, the settings the write takes.
+void forceLayoutsDtoHValues(SettingsStore& values, const SettingsStore& store, int pagerType) {
   const DecoderTiming timing = timingFor(store, pagerType);
-  for (int i = 0; i < 4; ++i) values.set(nthSetting(Setting::cpbRF_Warmup0_Bitnum, i), timing.warmup[i]);
+  for (int i = 0; i < 4; ++i)
+    values.set(nthSetting(Setting::cpbRF_Warmup0_Bitnum, i), timing.warmup[i]);
   values.set(Setting::cpbPsd_Exit_TOUT, timing.exitTimeout);
 
   values.set(Setting::cpfPsd_Data_Inverse, store.get(Setting::dataInversion) != 0);
@@ -54,23 +36,22 @@ void forceLayoutsDtoHValues(BlockValues& values, const SettingsStore& store, int
   // The dual-frequency pagers get their own tuning: the 32-bit preamble
   // window, their own tolerances in slots 8, 9 and 13, and a shorter sleep.
   if (inTypeSet(pagerType, kDualFrequency)) {
-    values.set(Setting::cpbPsd_Reserved0_bit4, 1);                                  // 0x68 -> 0x78
-    values.set(Setting::preAllowErr, 4);                                            // slot 8 00, slot 9 bit 0 1
-    values.set(Setting::scAllowErr, values.get(Setting::scAllowErr) & ~1);          // slot 9 bit 1 0
-    values.set(Setting::s5AllowLost, values.get(Setting::s5AllowLost) | 3);         // slot 13 11
+    values.set(Setting::cpbPsd_Reserved0_bit4, 1);                           // 0x68 -> 0x78
+    values.set(Setting::preAllowErr, 4);                                     // slot 8 00, slot 9 bit 0 1
+    values.set(Setting::scAllowErr, values.get(Setting::scAllowErr) & ~1);   // slot 9 bit 1 0
+    values.set(Setting::s5AllowLost, values.get(Setting::s5AllowLost) | 3);  // slot 13 11
     values.set(Setting::cpwNonSync_Sleep_Bitnum, 511);
   }
 }
 
-void writeLayoutCTables(CodeplugImage& image, const SettingsStore& store) {
-  constexpr std::size_t kSampleTiming = 0x754;
-  constexpr std::size_t kFskTable = 0x600;
-  std::span<Byte> sampling = image.span(kSampleTiming, 2 * kSampleTimingCount);
+void writeLayoutCTables(CodeplugImage& image, const DecoderBlockPlaces& places,
+                        const SettingsStore& store) {
+  std::span<Byte> sampling = image.span(places.sampleTiming, 2 * kSampleTimingCount);
   const auto counts = sampleTimingTable(store.get(Setting::cpwSmpl_Ta2_Val_Tbl) & 3);
   for (std::size_t i = 0; i < kSampleTimingCount; ++i)
     writeLittleEndian(sampling.subspan(2 * i, 2), counts[i]);
   std::ranges::copy(fskDecisionTable(store.get(Setting::cpbPsd_Reserved1_bit7)),
-                    image.span(kFskTable, kFskTableSize).begin());
+                    image.span(places.fskTable, kFskTableSize).begin());
 }
 
 }  // namespace
@@ -100,8 +81,9 @@ void encodeDecoderParameters(Codeplug& codeplug) {
   if (!places) return;
   const SettingsStore& store = codeplug.store;
 
-  BlockValues values(store);
-  if (places->variant == DecoderBlockVariant::LayoutsDtoH) forceLayoutsDtoHValues(values, store, pagerType);
+  SettingsStore values = store;
+  if (places->variant == DecoderBlockVariant::LayoutsDtoH)
+    forceLayoutsDtoHValues(values, store, pagerType);
   // Slots 11 and 12 are shared with scLostNumNormalMod, which every encoder
   // writes there last.
   values.set(Setting::s3AllowLost, store.get(Setting::scLostNumNormalMod));
@@ -115,7 +97,7 @@ void encodeDecoderParameters(Codeplug& codeplug) {
   const bool toneOnlySupport = store.get(Setting::toneOnlySupport) != 0;
   if (places->variant == DecoderBlockVariant::LayoutC) {
     image.at(toneOnly) = toneOnlySupport ? 0x80 : 0x00;
-    writeLayoutCTables(image, store);
+    writeLayoutCTables(image, *places, store);
   } else {
     image.setBit(toneOnly, 7, toneOnlySupport);
   }
