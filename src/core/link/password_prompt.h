@@ -18,9 +18,8 @@ inline constexpr int kPasswordLength = 10;
 
 // The prompt's result before (or without) a submit.
 inline constexpr int kPasswordNotSubmitted = -1;
-// Result codes of the prompt.
+// Result of a wrong software password (also the number of its message).
 inline constexpr int kWrongSoftwarePassword = -105;
-inline constexpr int kWrongPassword = -110;
 
 struct PasswordPromptTexts {
   std::string_view caption;
