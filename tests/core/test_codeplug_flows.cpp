@@ -56,6 +56,7 @@ TEST(LoadCodeplug, LoadsNewerLayouts) {
     EXPECT_TRUE(op.shown.empty());
     EXPECT_EQ(codeplug.image, file.image);
     EXPECT_EQ(codeplug.lastFileType, type);
+    EXPECT_EQ(codeplug.store.get(Setting::pagerType), type);
     // The header's facts survive the reset to defaults.
     EXPECT_EQ(codeplug.store.get(Setting::ideoLanguage), 0);
     EXPECT_EQ(codeplug.store.get(Setting::memorySizeKB), 32);

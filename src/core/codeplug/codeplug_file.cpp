@@ -75,6 +75,7 @@ int loadCodeplug(Codeplug& codeplug, const std::filesystem::path& path, Operator
   // in before decoding.
   loadDefaultSettings(work, type);
   applyFileSettings(work.store, *contents);
+  work.store.set(Setting::pagerType, type);
   const int decoded = decode(work);
   if (decoded != 0) {
     MessageArgs args;
