@@ -1,0 +1,23 @@
+#pragma once
+// The default canned-message address range of the ideographic pagers. A file
+// load sets the range back to "0000" for every other language class; the
+// programming checks restore these defaults when a range is invalid.
+#include <optional>
+#include <string_view>
+
+namespace kpps {
+
+struct CannedRange {
+  std::string_view start, end;  // 4 hexadecimal characters each
+};
+
+constexpr int kIdeoTraditionalChinese = 1;
+constexpr int kIdeoSimplifiedChinese = 2;
+
+constexpr std::optional<CannedRange> defaultCannedRange(int ideoLanguage) {
+  if (ideoLanguage == kIdeoTraditionalChinese) return CannedRange{"3321", "3F7E"};
+  if (ideoLanguage == kIdeoSimplifiedChinese) return CannedRange{"7821", "7D47"};
+  return std::nullopt;
+}
+
+}  // namespace kpps

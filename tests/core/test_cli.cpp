@@ -1,0 +1,104 @@
+// kpps info and kpps edit, run as the built program.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+
+#include "codeplug/srecord_writer.h"
+#include "file_test_support.h"
+
+namespace kpps {
+namespace {
+
+using test::ScratchFolder;
+
+struct KppsRun {
+  int status;
+  std::string out, err;
+};
+
+KppsRun runKpps(const ScratchFolder& folder, const std::string& arguments) {
+  const auto out = folder / "stdout.txt";
+  const auto err = folder / "stderr.txt";
+  const std::string command = "cd '" + folder.path().string() + "' && '" KPPS_CLI_PATH "' " +
+                              arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
+  const int raw = std::system(command.c_str());
+  return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, test::readBytes(out), test::readBytes(err)};
+}
+
+constexpr const char* kInvalidArchive = "kpps: error -30: ERROR: Invalid archive file.\n";
+
+TEST(KppsEdit, WritesAWellFormedFileBackByteIdentical) {
+  ScratchFolder folder;
+  const std::string original = codeplugFileText(test::sampleCodeplug(177, 0, 32));
+  test::writeBytes(folder / "in.cp", original);
+  const KppsRun run = runKpps(folder, "edit in.cp -o out.cp");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(test::readBytes(folder / "out.cp"), original);
+
+  // Lines ending in a bare line feed come back with CR LF.
+  std::string lf;
+  for (char c : original)
+    if (c != '\r') lf += c;
+  test::writeBytes(folder / "lf.cp", lf);
+  EXPECT_EQ(runKpps(folder, "edit lf.cp -o out2.cp").status, 0);
+  EXPECT_EQ(test::readBytes(folder / "out2.cp"), original);
+}
+
+TEST(KppsInfo, PrintsTheFileFacts) {
+  ScratchFolder folder;
+  test::writeBytes(folder / "h.cp", codeplugFileText(test::sampleCodeplug(177, 0, 32)));
+  test::writeBytes(folder / "a.cp", codeplugFileText(test::sampleCodeplug(49, 1, 8)));
+  struct Case { const char* file; const char* out; };
+  const Case cases[] = {
+      {"h.cp",
+       "pagerType: 177\nlayout: H\nimageSize: 4096\ncodeplugVersion: R081200\n"
+       "ideoLanguage: 0\nmemorySizeKB: 32\n"},
+      // Files the editor does not load can still be inspected.
+      {"a.cp",
+       "pagerType: 49\nlayout: A\nimageSize: 1024\ncodeplugVersion: R081200\n"
+       "ideoLanguage: 1\nmemorySizeKB: 8\n"},
+  };
+  for (const Case& c : cases) {
+    const KppsRun run = runKpps(folder, std::string("info ") + c.file);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, c.out);
+  }
+}
+
+TEST(KppsCommands, RefusedInputsAndUsage) {
+  ScratchFolder folder;
+  std::string bad = codeplugFileText(test::sampleCodeplug(177));
+  bad[30] = bad[30] == '0' ? '1' : '0';  // breaks the first record's checksum
+  test::writeBytes(folder / "bad.cp", bad);
+  test::writeBytes(folder / "a.cp", codeplugFileText(test::sampleCodeplug(49)));
+  test::writeBytes(folder / "h.cp", codeplugFileText(test::sampleCodeplug(177)));
+
+  struct Case { const char* arguments; int status; const char* errStart; };
+  const Case cases[] = {
+      {"info bad.cp", 1, kInvalidArchive},
+      {"edit bad.cp -o out.cp", 1, kInvalidArchive},
+      {"edit a.cp -o out.cp", 1, kInvalidArchive},  // layout A is not loaded
+      {"edit missing.cp -o out.cp", 1, "kpps: cannot read missing.cp\n"},
+      {"info missing.cp", 1, "kpps: cannot read missing.cp\n"},
+      {"edit h.cp code01=1234567 -o out.cp", 1, "kpps: setting values cannot be changed"},
+      {"edit h.cp noSuchSetting=1 -o out.cp", 1, "kpps: unknown setting 'noSuchSetting'"},
+      {"edit h.cp", 2, "usage: kpps edit"},
+      {"edit -o out.cp", 2, "usage: kpps edit"},
+      {"edit h.cp -o", 2, "usage: kpps edit"},
+      {"edit h.cp --bogus -o out.cp", 2, "usage: kpps edit"},
+      {"info", 2, "usage: kpps info"},
+      {"info h.cp a.cp", 2, "usage: kpps info"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const KppsRun run = runKpps(folder, c.arguments);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.err.substr(0, std::string(c.errStart).size()), c.errStart) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(folder / "out.cp"));
+  }
+}
+
+}  // namespace
+}  // namespace kpps

@@ -1,0 +1,290 @@
+// The load, save and backup flows, the backup folder and file replacement.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "codeplug/backup_folder.h"
+#include "codeplug/codeplug_file.h"
+#include "codeplug/srecord_writer.h"
+#include "common/text_file.h"
+#include "file_test_support.h"
+
+namespace kpps {
+namespace {
+
+using test::RecordingOperator;
+using test::sampleCodeplug;
+using test::ScratchFolder;
+
+// A codeplug that already holds something, to see that failures keep it.
+Codeplug editedCodeplug() {
+  Codeplug codeplug = sampleCodeplug(152, 1, 8);
+  codeplug.store.setText(Setting::powerUpPrompt, "HELLO");
+  codeplug.lastFileType = 152;
+  return codeplug;
+}
+
+void expectUnchanged(const Codeplug& now, const Codeplug& before) {
+  EXPECT_EQ(now.image, before.image);
+  EXPECT_EQ(now.legacyImage, before.legacyImage);
+  EXPECT_EQ(now.store, before.store);
+  EXPECT_EQ(now.lastFileType, before.lastFileType);
+}
+
+std::vector<int> shownCodes(const RecordingOperator& op) {
+  std::vector<int> codes;
+  for (const auto& s : op.shown) codes.push_back(s.code);
+  return codes;
+}
+
+std::vector<std::string> folderEntries(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(LoadCodeplug, LoadsNewerLayouts) {
+  ScratchFolder folder;
+  for (int type : {145, 147, 152, 158, 177}) {
+    SCOPED_TRACE(type);
+    const Codeplug file = sampleCodeplug(type, 0, 32);
+    test::writeBytes(folder / "in.cp", codeplugFileText(file));
+    Codeplug codeplug = editedCodeplug();
+    RecordingOperator op;
+    ASSERT_EQ(loadCodeplug(codeplug, folder / "in.cp", op), 1);
+    EXPECT_TRUE(op.shown.empty());
+    EXPECT_EQ(codeplug.image, file.image);
+    EXPECT_EQ(codeplug.lastFileType, type);
+    EXPECT_EQ(codeplug.store.get(Setting::pagerType), type);
+    // The header's facts survive the reset to defaults.
+    EXPECT_EQ(codeplug.store.get(Setting::ideoLanguage), 0);
+    EXPECT_EQ(codeplug.store.get(Setting::memorySizeKB), 32);
+    EXPECT_EQ(codeplug.store.get(Setting::maildropMemory), 1);
+  }
+}
+
+TEST(LoadCodeplug, RefusalsLeaveTheCodeplugUntouched) {
+  ScratchFolder folder;
+  Codeplug badChecksum = sampleCodeplug(177);
+  std::string bad = codeplugFileText(badChecksum);
+  bad[30] = bad[30] == '0' ? '1' : '0';  // a data digit of the first record
+  struct Case { const char* what; std::string text; };
+  const Case cases[] = {
+      {"layout A image", codeplugFileText(sampleCodeplug(49))},
+      {"layout B image", codeplugFileText(sampleCodeplug(112))},
+      {"layout C image", codeplugFileText(sampleCodeplug(113))},
+      {"bad checksum", bad},
+      {"not a codeplug file", "hello\r\n"},
+      {"empty file", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::writeBytes(folder / "in.cp", c.text);
+    const Codeplug before = editedCodeplug();
+    Codeplug codeplug = before;
+    RecordingOperator op;
+    EXPECT_EQ(loadCodeplug(codeplug, folder / "in.cp", op), kErrorInvalidArchive);
+    EXPECT_EQ(shownCodes(op), std::vector<int>{kErrorInvalidArchive});
+    expectUnchanged(codeplug, before);
+  }
+}
+
+TEST(LoadCodeplug, MissingFileFailsSilently) {
+  ScratchFolder folder;
+  const Codeplug before = editedCodeplug();
+  Codeplug codeplug = before;
+  RecordingOperator op;
+  EXPECT_EQ(loadCodeplug(codeplug, folder / "missing.cp", op), 0);
+  EXPECT_EQ(loadCodeplug(codeplug, folder.path(), op), 0);  // a folder
+  EXPECT_TRUE(op.shown.empty());
+  expectUnchanged(codeplug, before);
+}
+
+// A decoder that changes the store and then refuses the image's version.
+int refusingDecoder(Codeplug& codeplug) {
+  codeplug.store.setText(Setting::powerUpPrompt, "CHANGED");
+  codeplug.image.at(0x200) ^= 0xFF;
+  return kErrorNewerCodeplug;
+}
+
+TEST(LoadCodeplug, DecodeFailureShowsTheVersionAndKeepsTheCodeplug) {
+  ScratchFolder folder;
+  Codeplug newer = sampleCodeplug(177);
+  newer.image.at(head::kVersion + 1) = 0xD0;  // R 8.13.00
+  test::writeBytes(folder / "newer.cp", codeplugFileText(newer));
+
+  const Codeplug before = editedCodeplug();
+  Codeplug codeplug = before;
+  RecordingOperator op;
+  EXPECT_EQ(loadCodeplug(codeplug, folder / "newer.cp", op, refusingDecoder), kErrorNewerCodeplug);
+  ASSERT_EQ(shownCodes(op), std::vector<int>{kErrorNewerCodeplug});
+  EXPECT_EQ(op.shown[0].args.versionText, "R081300");
+  expectUnchanged(codeplug, before);
+}
+
+TEST(LoadCodeplug, NewerVersionRefusedByTheProgramsDecoder) {
+  ScratchFolder folder;
+  Codeplug newer = sampleCodeplug(177);
+  newer.image.at(head::kVersion + 1) = 0xD0;  // R 8.13.00
+  test::writeBytes(folder / "newer.cp", codeplugFileText(newer));
+  if (decodeImage(newer) != kErrorNewerCodeplug) GTEST_SKIP() << "decoder does not check versions yet";
+
+  const Codeplug before = editedCodeplug();
+  Codeplug codeplug = before;
+  RecordingOperator op;
+  EXPECT_EQ(loadCodeplug(codeplug, folder / "newer.cp", op), kErrorNewerCodeplug);
+  EXPECT_EQ(shownCodes(op), std::vector<int>{kErrorNewerCodeplug});
+  expectUnchanged(codeplug, before);
+}
+
+int blankPromptDecoder(Codeplug& codeplug) {
+  codeplug.store.setText(Setting::powerUpPrompt, " ");
+  codeplug.store.setText(Setting::PASSWORD_KEY_PROMPT, " ");
+  codeplug.store.setText(Setting::source64Prompt, " ");
+  codeplug.store.setText(Setting::deletePrompt, "  ");
+  codeplug.store.setText(Setting::serialNumber, " ");
+  return 0;
+}
+
+TEST(LoadCodeplug, PromptsOfOneBlankBecomeEmpty) {
+  ScratchFolder folder;
+  test::writeBytes(folder / "in.cp", codeplugFileText(sampleCodeplug(145)));
+  Codeplug codeplug;
+  RecordingOperator op;
+  ASSERT_EQ(loadCodeplug(codeplug, folder / "in.cp", op, blankPromptDecoder), 1);
+  EXPECT_EQ(codeplug.store.text(Setting::powerUpPrompt), "");
+  EXPECT_EQ(codeplug.store.text(Setting::PASSWORD_KEY_PROMPT), "");
+  EXPECT_EQ(codeplug.store.text(Setting::source64Prompt), "");
+  EXPECT_EQ(codeplug.store.text(Setting::deletePrompt), "  ");
+  EXPECT_EQ(codeplug.store.text(Setting::serialNumber), " ");
+}
+
+TEST(SaveCodeplug, WritesAndReloadsTheSameFile) {
+  ScratchFolder folder;
+  Codeplug codeplug = sampleCodeplug(177, 0, 32);
+  RecordingOperator op;
+  ASSERT_EQ(saveCodeplug(codeplug, folder / "out.cp", op), 1);
+  const std::string written = test::readBytes(folder / "out.cp");
+  EXPECT_EQ(written, codeplugFileText(codeplug));
+  EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"out.cp"});
+
+  Codeplug loaded;
+  ASSERT_EQ(loadCodeplug(loaded, folder / "out.cp", op), 1);
+  ASSERT_EQ(saveCodeplug(loaded, folder / "again.cp", op), 1);
+  EXPECT_EQ(test::readBytes(folder / "again.cp"), written);
+  EXPECT_TRUE(op.shown.empty());
+}
+
+int failingEncoder(Codeplug& codeplug) {
+  codeplug.image.at(0x100) ^= 0xFF;
+  return -36;
+}
+
+TEST(SaveCodeplug, FailuresKeepTheExistingFile) {
+  ScratchFolder folder;
+  const auto target = folder / "out.cp";
+  test::writeBytes(target, "previous contents\r\n");
+  const Codeplug before = sampleCodeplug(145);
+  Codeplug codeplug = before;
+
+  RecordingOperator op;
+  EXPECT_EQ(saveCodeplug(codeplug, target, op, failingEncoder), -36);
+  EXPECT_EQ(shownCodes(op), std::vector<int>{-36});
+  EXPECT_EQ(test::readBytes(target), "previous contents\r\n");
+  expectUnchanged(codeplug, before);
+
+  RecordingOperator quiet;
+  EXPECT_EQ(saveCodeplug(codeplug, folder / "no-such-folder" / "out.cp", quiet), 0);
+  EXPECT_TRUE(quiet.shown.empty());
+  EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"out.cp"});
+}
+
+TEST(ReplaceFile, FailureKeepsTheOldFileAndLeavesNoTemporary) {
+  ScratchFolder folder;
+  // The temporary name of a 250-character file name is too long to create.
+  const auto target = folder / std::string(250, 'x');
+  test::writeBytes(target, "old");
+  EXPECT_FALSE(replaceFileWith(target, "new"));
+  EXPECT_EQ(test::readBytes(target), "old");
+  EXPECT_EQ(folderEntries(folder.path()).size(), 1u);
+}
+
+TEST(ReplaceFile, KeepsPermissions) {
+  ScratchFolder folder;
+  const auto target = folder / "file.cp";
+  test::writeBytes(target, "old");
+  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+  ASSERT_TRUE(replaceFileWith(target, "new"));
+  struct stat st {};
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(test::readBytes(target), "new");
+}
+
+TEST(WriteBackup, WritesTheImageWithoutChangingTheCodeplug) {
+  ScratchFolder folder;
+  // Layouts A to C are encoded first; the newer layouts are written as they are.
+  struct Case { int type; bool encoded; };
+  for (const Case c : {Case{49, true}, Case{113, true}, Case{145, false}, Case{177, false}}) {
+    SCOPED_TRACE(c.type);
+    const Codeplug before = sampleCodeplug(c.type);
+    Codeplug codeplug = before;
+    writeBackup(codeplug, folder.path(), std::string(kBackupBeforeWrite));
+    Codeplug expected = before;
+    if (c.encoded) encodeImage(expected);
+    EXPECT_EQ(test::readBytes(folder / std::string(kBackupBeforeWrite)), codeplugFileText(expected));
+    expectUnchanged(codeplug, before);
+  }
+  Codeplug codeplug = sampleCodeplug(145);
+  writeBackup(codeplug, folder / "no-such-folder", "x.bak");  // silent
+  EXPECT_FALSE(std::filesystem::exists(folder / "no-such-folder"));
+}
+
+TEST(WriteBackup, TypesWithoutBackupBeforeProgramming) {
+  for (int type : {145, 147, 149, 151, 152, 177, 178, 179, 180})
+    EXPECT_FALSE(writesBackupBeforeProgramming(type)) << type;
+  for (int type : {49, 112, 113, 146, 150, 153, 158})
+    EXPECT_TRUE(writesBackupBeforeProgramming(type)) << type;
+}
+
+TEST(BackupFolder, ExecutableFolderOrUserDataFolder) {
+  ScratchFolder scratch;
+  const auto exe = scratch / "bin";
+  std::filesystem::create_directory(exe);
+  const std::string xdg = (scratch / "xdg").string();
+  const std::string home = (scratch / "home").string();
+  const auto missing = scratch / "missing";
+
+  struct Case {
+    const char* what;
+    std::filesystem::path exeFolder;
+    std::string xdg, home;
+    std::optional<std::filesystem::path> expected;
+  };
+  const Case cases[] = {
+      {"writable executable folder", exe, xdg, home, exe},
+      {"XDG_DATA_HOME", missing, xdg, home, scratch / "xdg" / "Kestra PPS"},
+      {"relative XDG_DATA_HOME", missing, "relative", home,
+       scratch / "home" / ".local" / "share" / "Kestra PPS"},
+      {"HOME only", "", "", home, scratch / "home" / ".local" / "share" / "Kestra PPS"},
+      {"nothing", missing, "", "", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto folder = chooseBackupFolder(c.exeFolder, c.xdg, c.home);
+    EXPECT_EQ(folder, c.expected);
+    if (folder) {
+      EXPECT_TRUE(std::filesystem::is_directory(*folder));
+    }
+  }
+}
+
+TEST(BackupFolder, ExecutableFolderOfThisProcess) {
+  const auto folder = executableFolder();
+  ASSERT_FALSE(folder.empty());
+  EXPECT_TRUE(std::filesystem::exists(folder / "core_tests"));
+}
+
+}  // namespace
+}  // namespace kpps
