@@ -179,6 +179,12 @@ TEST_F(EditorCodePages, SequentialAdvanceMovesIndividualCodesOnly) {
   pages.advanceSequentialCodes(3);
   EXPECT_EQ(code(1), "0000016");
 
+  store.set(Setting::noSequentialInc, 3);
+  store.setText(Setting::ICN, "ICN12345");
+  editor.advanceAfterSequentialWrite();
+  EXPECT_EQ(code(1), "0000019");
+  EXPECT_EQ(store.text(Setting::ICN), "ICN12346");
+
   // Past the largest address the code stays invalid rather than wrapping.
   setCode(1, "9999998");
   pages.advanceSequentialCodes(8);

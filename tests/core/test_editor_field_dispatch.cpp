@@ -132,6 +132,23 @@ TEST_F(EditorFieldDispatch, CodePageStoreThroughTheDispatcher) {
   EXPECT_TRUE(view.enabled("ed_function02"));
 }
 
+TEST_F(EditorFieldDispatch, PageMovesCheckTheActivePageFirst) {
+  std::array<bool, 15> visible{};
+  for (int page : {0, 1, 5, 6, 7, 9, 10, 11, 12}) visible[static_cast<std::size_t>(page)] = true;
+  dispatch.setActivePage(12);
+  moreFeatures.verifyResult = 0;
+  EXPECT_EQ(dispatch.movePage(true, visible), 12);
+  moreFeatures.verifyResult = 1;
+  EXPECT_EQ(dispatch.movePage(true, visible), 0);
+  EXPECT_EQ(dispatch.activePage(), 0);
+  dispatch.setActivePage(8);  // the source pages move on the prompt memory check
+  log.clear();
+  EXPECT_EQ(dispatch.movePage(false, visible), 7);
+  EXPECT_EQ(log.front(), "verify 5");
+  EXPECT_NE(helpLineFor(12).find("F12-Next"), std::string_view::npos);
+  EXPECT_TRUE(helpLineFor(kHomePage).empty());
+}
+
 TEST(EditorPageMoves, NextVisiblePageWrapsAndSkipsHiddenPages) {
   std::array<bool, 15> visible{};
   for (int page : {0, 1, 5, 6, 7, 9, 10, 11, 12}) visible[static_cast<std::size_t>(page)] = true;

@@ -48,6 +48,10 @@ class CodePages : public PageHandler {
   void applyPagerTypeLayout();
 
   void advanceSequentialCodes(int step);
+  // The sequential code increment, 1 to 8.
+  int sequentialStep() const;
+  // Some shown code is an Individual code with a capcode, so it advances.
+  bool hasAdvancingCodes() const;
   // 6 to go on programming: fewer than three POCSAG frames, or the operator
   // said Yes to warning -37.
   int countFramesAndWarn();

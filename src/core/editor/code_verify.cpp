@@ -134,6 +134,17 @@ int CodePages::countFramesAndWarn() {
   return operator_.confirm(kManyFrames);
 }
 
+int CodePages::sequentialStep() const {
+  const int step = store_.get(Setting::noSequentialInc);
+  return step >= 1 && step <= 8 ? step : 1;
+}
+
+bool CodePages::hasAdvancingCodes() const {
+  for (int n = 1; n <= applicableCodes(); ++n)
+    if (!isBlankCode(code(n)) && codeType(n) == kIndividual) return true;
+  return false;
+}
+
 void CodePages::advanceSequentialCodes(int step) {
   for (int n = 1; n <= applicableCodes(); ++n) {
     if (isBlankCode(code(n)) || codeType(n) != kIndividual) continue;

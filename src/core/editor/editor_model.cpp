@@ -15,4 +15,9 @@ void EditorModel::showCodeplug() {
   codePages_.showCodePages(0);
 }
 
+void EditorModel::advanceAfterSequentialWrite() {
+  codePages_.advanceSequentialCodes(codePages_.sequentialStep());
+  codePages_.advanceInventoryNumber();
+}
+
 }  // namespace kpps

@@ -31,6 +31,10 @@ class EditorModel {
   // editor lock and show every General and Code page field.
   void showCodeplug();
 
+  // After each pager programmed in sequential mode: advance the Individual
+  // codes by the sequential increment and the inventory number by one.
+  void advanceAfterSequentialWrite();
+
  private:
   Codeplug& codeplug_;
   EditorView view_;

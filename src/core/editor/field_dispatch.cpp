@@ -111,6 +111,27 @@ void FieldDispatcher::showPage(int page) {
   if (PageHandler* h = handler(page)) h->show();
 }
 
+int FieldDispatcher::movePage(bool forward, std::span<const bool> visiblePages) {
+  if (checkBeforeMove(activePage_) != 1) return activePage_;
+  const int next = nextVisiblePage(activePage_, visiblePages, forward);
+  if (!forward)
+    if (PageHandler* codePages = handler(0)) codePages->refresh();
+  showPage(next);
+  return next;
+}
+
+void FieldDispatcher::beforeShortcut(int focusedFieldId) {
+  if (PageHandler* codePages = handler(0)) codePages->refresh();
+  focus_.activeFieldId =
+      focusedFieldId >= kFirstFieldId && focusedFieldId <= kLastFieldId ? focusedFieldId : pageControlTag_;
+}
+
+std::string_view helpLineFor(int page) {
+  if (page >= 0 && page <= 12)
+    return "F1-Help  |  F2-Program Pager  |  F9-Set To Defaults  |  F10-Exit  |  F11-Prev  |  F12-Next";
+  return "";
+}
+
 int nextVisiblePage(int current, std::span<const bool> visiblePages, bool forward) {
   const int count = static_cast<int>(visiblePages.size());
   if (count == 0) return current;

@@ -1,9 +1,12 @@
 #pragma once
 // The generic enter, exit, click and change handling of the editor's
 // controls, the commit-and-validate step and the verify chain. Page rules
-// live in PageHandlers registered by page index.
+// live in PageHandlers registered by page index (pages 0 to 4 share one).
+// The handler of page 9 opens the pleasing alert editor for field 103 from
+// its enterField and storeField.
 #include <array>
 #include <span>
+#include <string_view>
 
 #include "editor/editor_context.h"
 #include "editor/editor_view.h"
@@ -66,6 +69,15 @@ class FieldDispatcher {
   // Show a page after a page change.
   void showPage(int page);
 
+  // F11 (back) and F12 (forward): check the active page, then show the
+  // previous or next visible page, wrapping around. Returns the page shown
+  // afterwards (the active page when its check failed).
+  int movePage(bool forward, std::span<const bool> visiblePages);
+
+  // Every key the form sees before its shortcuts: records the field and
+  // refreshes the Code page states.
+  void beforeShortcut(int focusedFieldId);
+
   const FocusState& focus() const { return focus_; }
 
  private:
@@ -79,6 +91,9 @@ class FieldDispatcher {
   int pageControlTag_ = 0;
   FocusState focus_;
 };
+
+// The help line under the pages.
+std::string_view helpLineFor(int page);
 
 // The next visible page for F12 (forward) or F11, wrapping around; the
 // current page when no other page is visible.
