@@ -60,7 +60,7 @@ TEST(EditorEntryFilters, TypingIntoFields) {
       {"ota password letters digits space", "ed_otaPassword", plain(), "", 0, "ab-1 c", "AB1 C"},
       {"timeout hours two digits", "ed_cpwFc_Pswd_Timeout_h", plain(), "", 0, "123", "12"},
       {"prompt refuses ( ) + : ; =", "ed_powerUpPrompt", plain(), "", 0, "(a+b:c;d=e)", "ABCDE"},
-      {"prompt of type 32", "ed_source12Prompt", plain(32), "", 0, "a(#*\"", "A#\""},
+      {"prompt of type 32", "ed_source12Prompt", plain(32), "", 0, "a(#*\"\\`;", "A#\"\\`"},
       {"prompt of type 35 unrestricted", "ed_INPUT_PASSWORD_PROMPT", plain(35), "", 0, "(a)", "(A)"},
       {"ideographic prompts unrestricted", "ed_sourcePrompt", {145, 1, false, true}, "", 0, "(=)", "(=)"},
       {"long alert period digits", "cs_Long_Alert_Period_m", plain(), "", 0, "4x5", "45"},

@@ -62,48 +62,72 @@ bool matches(std::string_view pattern, std::string_view name) {
   return ok && matches(pattern.substr(1), name.substr(1));
 }
 
-bool isOneOf(char c, std::string_view set) { return set.find(c) != std::string_view::npos; }
-bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
-bool isLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+// Which characters a field takes: those in `accepted`, or, when `accepted`
+// is empty, every character not in `refused`.
+struct CharacterRule {
+  std::string_view accepted;
+  std::string_view refused;
+};
 
-bool functionLetterAccepted(std::string_view control, const FilterContext& context, char c) {
-  if (context.ideoLanguage == 0) return isOneOf(c, context.homeIdSupport ? "TtNnAaHhXx" : "TtNnAaXx");
-  if (control != "ed_function02") return isOneOf(c, "TtNnAaIiXx");
-  return context.pagerType == 35 ? isOneOf(c, "IiXx") : true;
+constexpr std::string_view kDigits = "0123456789";
+constexpr std::string_view kYesNo = "YyNn";
+constexpr std::string_view kLettersDigitsSpace =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 ";
+constexpr std::string_view kUserPasswordDigits = "0123";
+constexpr std::string_view kHexAndPoint = "0123456789ABCDEFabcdef.";
+constexpr std::string_view kDigitsAndPoint = "0123456789.";
+constexpr std::string_view kFunctionLetters = "TtNnAaXx";
+constexpr std::string_view kFunctionLettersHomeId = "TtNnAaHhXx";
+constexpr std::string_view kFunctionLettersIdeographic = "TtNnAaIiXx";
+constexpr std::string_view kFunctionLettersType35Code2 = "IiXx";
+constexpr std::string_view kPromptCharactersType32 =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 #$@[]^_{}|~?%&/><'-\\`\"";
+constexpr std::string_view kPromptRefused = "()+:;=";
+constexpr CharacterRule kEverything{};
+
+CharacterRule functionLetters(std::string_view control, const FilterContext& context) {
+  if (context.ideoLanguage == 0) return {context.homeIdSupport ? kFunctionLettersHomeId : kFunctionLetters, {}};
+  if (control != "ed_function02") return {kFunctionLettersIdeographic, {}};
+  return context.pagerType == 35 ? CharacterRule{kFunctionLettersType35Code2, {}} : kEverything;
 }
 
-bool promptCharacterAccepted(const FilterContext& context, char c) {
-  if (context.pagerType == 35 || context.ideographicPrompts) return true;
-  if (context.pagerType == 32)
-    return isLetter(c) || isDigit(c) || isOneOf(c, " #$@[]^_{}|~?%&/><'-\\`\"");
-  return !isOneOf(c, "()+:;=");
+CharacterRule promptCharacters(const FilterContext& context) {
+  if (context.pagerType == 35 || context.ideographicPrompts) return kEverything;
+  if (context.pagerType == 32) return {kPromptCharactersType32, {}};
+  return {{}, kPromptRefused};
+}
+
+CharacterRule characterRule(std::string_view control, FilterKind kind, const FilterContext& context) {
+  switch (kind) {
+    case FilterKind::DecimalAddress:
+    case FilterKind::Digits:
+      return {kDigits, {}};
+    case FilterKind::YesNoColumn:
+    case FilterKind::YesNoFlags:
+      return {kYesNo, {}};
+    case FilterKind::FunctionLetters:
+      return functionLetters(control, context);
+    case FilterKind::AlphaNumeric:
+    case FilterKind::SetupPassword:
+      return {kLettersDigitsSpace, {}};
+    case FilterKind::UserPassword:
+      return {kUserPasswordDigits, {}};
+    case FilterKind::Hexadecimal:
+      return {kHexAndPoint, {}};
+    case FilterKind::KeySelector:
+      return {kDigitsAndPoint, {}};
+    case FilterKind::PromptCharacters:
+      return promptCharacters(context);
+    case FilterKind::AnyCharacter:
+      return kEverything;
+  }
+  return kEverything;
 }
 
 bool characterAccepted(std::string_view control, const EntryFilter& filter, const FilterContext& context, char c) {
-  switch (filter.kind) {
-    case FilterKind::DecimalAddress:
-    case FilterKind::Digits:
-      return isDigit(c);
-    case FilterKind::YesNoColumn:
-    case FilterKind::YesNoFlags:
-      return isOneOf(c, "YyNn");
-    case FilterKind::FunctionLetters:
-      return functionLetterAccepted(control, context, c);
-    case FilterKind::AlphaNumeric:
-    case FilterKind::SetupPassword:
-      return isLetter(c) || isDigit(c) || c == ' ';
-    case FilterKind::UserPassword:
-      return c >= '0' && c <= '3';
-    case FilterKind::Hexadecimal:
-      return std::isxdigit(static_cast<unsigned char>(c)) != 0 || c == '.';
-    case FilterKind::KeySelector:
-      return isDigit(c) || c == '.';
-    case FilterKind::PromptCharacters:
-      return promptCharacterAccepted(context, c);
-    case FilterKind::AnyCharacter:
-      return true;
-  }
-  return false;
+  const CharacterRule rule = characterRule(control, filter.kind, context);
+  if (!rule.accepted.empty()) return rule.accepted.find(c) != std::string_view::npos;
+  return rule.refused.find(c) == std::string_view::npos;
 }
 
 }  // namespace
