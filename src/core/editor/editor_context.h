@@ -1,0 +1,25 @@
+#pragma once
+// Editor state that is not a setting: the editor lock, sequential mode, the
+// converter, the firmware flags of the last pager read and the last store
+// result.
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace kpps {
+
+constexpr int kConverterOff = 4;  // converterMode while "Disable" is checked
+
+// Program state the editor reads besides the settings store.
+struct EditorContext {
+  bool editorLock = true;       // "Locker": on until a codeplug is read or loaded
+  bool sequentialMode = false;  // "Program Sequential" is running
+  int converterMode = kConverterOff;
+  bool inventoryFollowsSerial = false;   // chkInventoryFollowSn
+  std::set<std::string, std::less<>> firmwareFlags;  // "R0100" ... of the last pager read
+  int lastStoreResult = 0;  // programming goes on only while it is 1
+
+  bool hasFirmwareFlag(std::string_view name) const { return firmwareFlags.contains(name); }
+};
+
+}  // namespace kpps

@@ -1,0 +1,46 @@
+#pragma once
+// The editor behind the main window: the view state of every control, the
+// editor state, the generic field dispatch and the routines of each page.
+// The General and Code pages (0 to 4) are registered here; the other pages
+// register their handlers as they are built.
+#include "codeplug/codeplug.h"
+#include "editor/code_pages.h"
+#include "editor/editor_context.h"
+#include "editor/editor_view.h"
+#include "editor/field_dispatch.h"
+#include "link/operator.h"
+
+namespace kpps {
+
+class EditorModel {
+ public:
+  EditorModel(Codeplug& codeplug, Operator& op);
+  EditorModel(const EditorModel&) = delete;
+  EditorModel& operator=(const EditorModel&) = delete;
+
+  EditorView& view() { return view_; }
+  EditorContext& context() { return context_; }
+  FieldDispatcher& dispatcher() { return dispatcher_; }
+  CodePages& codePages() { return codePages_; }
+  SettingsStore& store() { return codeplug_.store; }
+
+  // Registers the routines of another page (5 to 12).
+  void setPageHandler(int page, PageHandler* handler) { dispatcher_.setHandler(page, handler); }
+
+  // After a read or load: lay the pages out for the pager type, lift the
+  // editor lock and show every General and Code page field.
+  void showCodeplug();
+
+  // After each pager programmed in sequential mode: advance the Individual
+  // codes by the sequential increment and the inventory number by one.
+  void advanceAfterSequentialWrite();
+
+ private:
+  Codeplug& codeplug_;
+  EditorView view_;
+  EditorContext context_;
+  FieldDispatcher dispatcher_;
+  CodePages codePages_;
+};
+
+}  // namespace kpps
