@@ -10,10 +10,13 @@
 namespace kpps {
 namespace {
 
-// The codeplug file filters of the open and save dialogs. The open dialog
-// also lists names that carry more after ".cp".
-const QString kSaveFilter = QStringLiteral("Programming Software Files ( *.cp );;All  ( *.* )");
-const QString kOpenFilter = QStringLiteral("Programming Software Files ( *.cp* );;All  ( *.* )");
+// The codeplug file filters of the open and save dialogs, shown by their
+// names; the patterns in the last brackets do the matching. The open dialog
+// also lists names that carry more after ".cp"; "All" means every file.
+const QStringList kSaveFilters = {QStringLiteral("Programming Software Files ( *.cp ) (*.cp)"),
+                                  QStringLiteral("All  ( *.* ) (*)")};
+const QStringList kOpenFilters = {QStringLiteral("Programming Software Files ( *.cp ) (*.cp*)"),
+                                  QStringLiteral("All  ( *.* ) (*)")};
 const QString kDefaultSuffix = QStringLiteral("cp");
 
 QMessageBox::Icon boxIcon(MessageIcon icon) {
@@ -28,7 +31,9 @@ QMessageBox::Icon boxIcon(MessageIcon icon) {
 
 QString codeplugPath(QWidget* parent, QFileDialog::AcceptMode mode, const QString& folder) {
   const bool saving = mode == QFileDialog::AcceptSave;
-  QFileDialog dialog(parent, QString(), folder, saving ? kSaveFilter : kOpenFilter);
+  QFileDialog dialog(parent, QString(), folder);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  dialog.setNameFilters(saving ? kSaveFilters : kOpenFilters);
   dialog.setAcceptMode(mode);
   dialog.setDefaultSuffix(kDefaultSuffix);
   // Any name goes through: the load flow has its own message for a missing

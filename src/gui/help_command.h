@@ -7,9 +7,9 @@ namespace kpps {
 
 class Dialogs;
 
-// Help contexts of the callers; the file always opens at its start.
+// Help context of the home page (editor pages pass the field number of the
+// focused control); the file always opens at its start.
 constexpr int kHelpContextHome = 994;
-constexpr int kHelpContextSetup = 995;
 
 QString helpFilePath();
 

@@ -15,7 +15,7 @@ namespace {
 
 enum class Check { None, Toggle, Radio };
 
-struct ItemSpec {
+struct MenuItemEntry {
   const char* name;  // nullptr: a separator
   const char* caption;
   const char* shortcut;
@@ -24,9 +24,9 @@ struct ItemSpec {
   bool checkedAtStart = false;
 };
 
-constexpr ItemSpec kSeparator{nullptr, nullptr, nullptr, Command::Exit};
+constexpr MenuItemEntry kSeparator{nullptr, nullptr, nullptr, Command::Exit};
 
-constexpr ItemSpec kFileItems[] = {
+constexpr MenuItemEntry kFileItems[] = {
     {"menuOpen", "L&oad Codeplug", "F8", Command::LoadCodeplug},
     {"menuSave", "Save &as ", "Ctrl+S", Command::Save},
     {"menuPrint", "&Print...", "", Command::Print},
@@ -34,12 +34,12 @@ constexpr ItemSpec kFileItems[] = {
     {"menuExit", "E&xit ", "F10", Command::Exit},
 };
 
-constexpr ItemSpec kSetupItems[] = {
+constexpr MenuItemEntry kSetupItems[] = {
     {"setupCommunication", "&Communication Setup", "Ctrl+O", Command::CommunicationSetup},
     {"setupStayontop", "Stay on &Top", "", Command::StayOnTop, Check::Toggle},
 };
 
-constexpr ItemSpec kProgramItems[] = {
+constexpr MenuItemEntry kProgramItems[] = {
     {"readBtn", "&Read Pager ", "F3", Command::ReadPager},
     {"writeBtn", "&Write Pager", "F2", Command::WritePager},
     kSeparator,
@@ -49,38 +49,38 @@ constexpr ItemSpec kProgramItems[] = {
     {"menuDefault", "Set To Defaults", "F9", Command::SetToDefaults},
 };
 
-constexpr ItemSpec kConverterItems[] = {
+constexpr MenuItemEntry kConverterItems[] = {
     {"cprDisable", "&Disable", "", Command::Converter, Check::Radio, true},
     {"cprRic8", "Kestra &Vanta", "", Command::Converter, Check::Radio},
     {"cprRic16", "Kestra &Orrin\r\n", "", Command::Converter, Check::Radio},
 };
 
 // The editor lock of the code pages; set when the window opens.
-constexpr ItemSpec kEngineerItems[] = {
+constexpr MenuItemEntry kEngineerItems[] = {
     {"menuLocker", "Locker", "", Command::Locker, Check::Toggle, true},
 };
 
-constexpr ItemSpec kHelpItems[] = {
+constexpr MenuItemEntry kHelpItems[] = {
     {"helpHtml", "&Help Topics", "F1", Command::HelpTopics},
     kSeparator,
     {"menuAbout", "&About", "", Command::About},
 };
 
 // Never shown; its items still answer their keys.
-constexpr ItemSpec kPageItems[] = {
+constexpr MenuItemEntry kPageItems[] = {
     {"menuPrev", "Prev", "F11", Command::PrevPage},
     {"menuNext", "Next", "F12", Command::NextPage},
 };
 
-struct MenuSpec {
+struct MenuEntry {
   const char* name;
   const char* caption;
   const char* parent;  // nullptr: on the menu bar
-  std::span<const ItemSpec> items;
+  std::span<const MenuItemEntry> items;
   bool visible;
 };
 
-const MenuSpec kMenus[] = {
+const MenuEntry kMenus[] = {
     {"menuFile", "&File", nullptr, kFileItems, true},
     {"menuSetup", "&Setup", nullptr, kSetupItems, true},
     {"menuProgram", "P&rogram", nullptr, kProgramItems, true},
@@ -91,16 +91,16 @@ const MenuSpec kMenus[] = {
     {"menuPage", "Page", nullptr, kPageItems, false},
 };
 
-struct ToolSpec {
+struct ToolEntry {
   const char* name;  // nullptr: a separator
   const char* hint;
   QStyle::StandardPixmap icon;
   Command command;
 };
 
-constexpr ToolSpec kToolSeparator{nullptr, nullptr, QStyle::SP_CustomBase, Command::Exit};
+constexpr ToolEntry kToolSeparator{nullptr, nullptr, QStyle::SP_CustomBase, Command::Exit};
 
-const ToolSpec kTools[] = {
+const ToolEntry kTools[] = {
     {"toolBarOpen", "Load Codeplug (F8)", QStyle::SP_DialogOpenButton, Command::LoadCodeplug},
     {"toolBarSave", "Save Codeplug", QStyle::SP_DialogSaveButton, Command::Save},
     kToolSeparator,
@@ -112,7 +112,7 @@ const ToolSpec kTools[] = {
     {"btn_WriteEncryption", "", QStyle::SP_BrowserReload, Command::ReadOrWrite},
 };
 
-QAction* addItem(QMainWindow& window, QMenu& menu, const ItemSpec& item, QActionGroup*& radioGroup) {
+QAction* addItem(QMainWindow& window, QMenu& menu, const MenuItemEntry& item, QActionGroup*& radioGroup) {
   auto* action = menu.addAction(QString::fromUtf8(item.caption));
   action->setObjectName(item.name);
   if (*item.shortcut) {
@@ -142,14 +142,14 @@ MainCommands buildMainCommands(QMainWindow& window, const std::function<void(Com
     QObject::connect(action, &QAction::triggered, &window, [run, command, action] { run(command, action); });
   };
 
-  for (const MenuSpec& spec : kMenus) {
-    QMenu* menu = spec.parent ? commands.menus.value(spec.parent)->addMenu(QString::fromUtf8(spec.caption))
-                              : window.menuBar()->addMenu(QString::fromUtf8(spec.caption));
-    menu->setObjectName(spec.name);
-    menu->menuAction()->setVisible(spec.visible);
-    commands.menus.insert(spec.name, menu);
+  for (const MenuEntry& entry : kMenus) {
+    QMenu* menu = entry.parent ? commands.menus.value(entry.parent)->addMenu(QString::fromUtf8(entry.caption))
+                              : window.menuBar()->addMenu(QString::fromUtf8(entry.caption));
+    menu->setObjectName(entry.name);
+    menu->menuAction()->setVisible(entry.visible);
+    commands.menus.insert(entry.name, menu);
     QActionGroup* radioGroup = nullptr;
-    for (const ItemSpec& item : spec.items) {
+    for (const MenuItemEntry& item : entry.items) {
       if (!item.name) {
         menu->addSeparator();
         continue;
@@ -165,7 +165,7 @@ MainCommands buildMainCommands(QMainWindow& window, const std::function<void(Com
   commands.toolBar->setMovable(false);
   commands.toolBar->setFloatable(false);
   commands.toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
-  for (const ToolSpec& tool : kTools) {
+  for (const ToolEntry& tool : kTools) {
     if (!tool.name) {
       commands.toolBar->addSeparator();
       continue;

@@ -7,7 +7,7 @@
 
 namespace kpps {
 
-const std::array<PageSpec, kPageCount> kPages = {{
+const std::array<PageEntry, kPageCount> kPages = {{
     {"formPage0", "General"},
     {"formPage1", "Code 1-4"},
     {"formPage2", "Code 5-8"},

@@ -14,12 +14,12 @@ class CodeplugImage;
 constexpr int kPageCount = 15;
 constexpr int kHomePage = 13;
 
-struct PageSpec {
+struct PageEntry {
   const char* name;
   const char* caption;
 };
 
-extern const std::array<PageSpec, kPageCount> kPages;
+extern const std::array<PageEntry, kPageCount> kPages;
 
 // Creates `mainPgc` with every page; the home page carries its key list.
 QTabWidget* createPageControl(QWidget* parent);

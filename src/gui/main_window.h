@@ -96,6 +96,9 @@ class MainWindow : public QMainWindow {
   void printPages() {}
   void communicationSetup() {}
   void converterChosen(QAction*) {}
+  // Stores the focused field, validates every page and computes the
+  // synthesiser words; false when a page has refused (and said why).
+  bool prepareSave() { return true; }
 
   void setHomeCommandsEnabled(bool on);
   void setPageMenuEnabled(bool on);

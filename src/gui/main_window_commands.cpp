@@ -128,12 +128,16 @@ void MainWindow::showLoadedFile(const QString& path) {
   setWindowTitle(fileCaption(path));
   state_.currentCodeplugName = QFileInfo(path).absoluteFilePath();
   updateGaugeVisibility();
+  // The serial number only ever comes from a pager.
+  if (auto* serialNumber = findChild<QWidget*>("ed_serialNumber")) serialNumber->setEnabled(false);
+  if (auto* inventoryNumber = findChild<QWidget*>("ed_ICN")) inventoryNumber->setFocus();
   action("menuLocker")->setChecked(false);
   applyMenuState();
   statusBar_->setCodeplugVersion(codeplugVersionText(codeplug_->image));
 }
 
 void MainWindow::saveCommand() {
+  if (!prepareSave()) return;
   const FileResult saved = chooseAndSaveCodeplug(fileContext());
   if (saved.result != 1) return;
   setWindowTitle(fileCaption(saved.path));
