@@ -1,13 +1,16 @@
-#include <QApplication>
-#include <QMainWindow>
-
+#include "app_options.h"
+#include "application.h"
 #include "common/version.h"
+#include "main_window.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(kpps::kProgramTitle);
-  QMainWindow window;
-  window.setWindowTitle(kpps::kProgramTitle);
+  kpps::Application app(argc, argv);
+  kpps::Application::setApplicationVersion(kpps::kProgramVersion);
+  const kpps::AppOptions options = kpps::parseAppOptions(kpps::Application::arguments());
+
+  kpps::MainWindow window;
+  window.state().portName = options.port;
   window.show();
-  return app.exec();
+  if (!options.codeplugFile.isEmpty()) window.openCodeplugFile(options.codeplugFile);
+  return kpps::Application::exec();
 }

@@ -1,0 +1,36 @@
+#pragma once
+// What the main window knows about the session: what the editor holds, the
+// pager it came from and the modes the commands run in.
+#include <QString>
+
+#include "codeplug/pager_types.h"
+
+namespace kpps {
+
+constexpr int kConverterOff = 4;  // converterMode while no conversion is chosen
+
+struct AppState {
+  // Empty while the editor holds nothing, "NONAME1" after a pager read, the
+  // full path after a file load or save.
+  QString currentCodeplugName;
+  int pagerType = kNoPagerType;
+  bool sequentialMode = false;
+  int converterMode = kConverterOff;
+  bool pagerUnprogrammed = false;
+  int activeFieldId = 0;
+  bool lastFieldOk = true;
+  bool newestModel = false;  // the image or the identified pager is of type 177-180
+  int printPageCount = 8;    // editor pages shown for the pager type
+  int startupPasswordResult = 0;  // anything but 0 closes the window without asking
+
+  // Set by the serial link while it holds the port open.
+  bool portOpen = false;
+  // Serial device named on the command line; empty = the persisted setting.
+  QString portName;
+  // Folder the open and save dialogs start in.
+  QString workFilesFolder;
+  // Serial number read from the pager by the last read (ten characters).
+  QString serialNumberBuffer;
+};
+
+}  // namespace kpps

@@ -1,0 +1,80 @@
+#include "dialogs.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace kpps {
+namespace {
+
+// The codeplug file filters of the open and save dialogs, shown by their
+// names; the patterns in the last brackets do the matching. The open dialog
+// also lists names that carry more after ".cp"; "All" means every file.
+const QStringList kSaveFilters = {QStringLiteral("Programming Software Files ( *.cp ) (*.cp)"),
+                                  QStringLiteral("All  ( *.* ) (*)")};
+const QStringList kOpenFilters = {QStringLiteral("Programming Software Files ( *.cp ) (*.cp*)"),
+                                  QStringLiteral("All  ( *.* ) (*)")};
+const QString kDefaultSuffix = QStringLiteral("cp");
+
+QMessageBox::Icon boxIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+
+QString codeplugPath(QWidget* parent, QFileDialog::AcceptMode mode, const QString& folder) {
+  const bool saving = mode == QFileDialog::AcceptSave;
+  QFileDialog dialog(parent, QString(), folder);
+  dialog.setOption(QFileDialog::HideNameFilterDetails);
+  dialog.setNameFilters(saving ? kSaveFilters : kOpenFilters);
+  dialog.setAcceptMode(mode);
+  dialog.setDefaultSuffix(kDefaultSuffix);
+  // Any name goes through: the load flow has its own message for a missing
+  // file and the save flow its own question about replacing one.
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
+
+}  // namespace
+
+void QtDialogs::show(const MessageText& message) {
+  QMessageBox box(boxIcon(message.icon), QString::fromStdString(message.caption),
+                  QString::fromStdString(message.text), QMessageBox::Ok, parent_);
+  box.exec();
+}
+
+int QtDialogs::ask(const MessageText& question, bool noIsDefault) {
+  QMessageBox box(boxIcon(question.icon), QString::fromStdString(question.caption),
+                  QString::fromStdString(question.text), QMessageBox::Yes | QMessageBox::No, parent_);
+  box.setDefaultButton(noIsDefault ? QMessageBox::No : QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
+}
+
+QString QtDialogs::openCodeplugPath(const QString& folder) {
+  return codeplugPath(parent_, QFileDialog::AcceptOpen, folder);
+}
+
+QString QtDialogs::saveCodeplugPath(const QString& folder) {
+  return codeplugPath(parent_, QFileDialog::AcceptSave, folder);
+}
+
+std::optional<QString> QtDialogs::askPassword(const QString& prompt) {
+  bool ok = false;
+  const QString text =
+      QInputDialog::getText(parent_, QStringLiteral("Password"), prompt, QLineEdit::Password, {}, &ok);
+  if (!ok) return std::nullopt;
+  return text;
+}
+
+void QtDialogs::openDocument(const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+
+}  // namespace kpps

@@ -1,0 +1,52 @@
+#pragma once
+// Every modal exchange the main window has with the operator: message boxes,
+// Yes/No questions, the codeplug file dialogs, the password prompt and handing
+// a document to the desktop. The window holds one of these; tests give it a
+// recorder so that nothing modal opens.
+#include <optional>
+
+#include <QString>
+
+#include "link/messages.h"
+
+class QWidget;
+
+namespace kpps {
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+
+  // A box with an OK button.
+  virtual void show(const MessageText& message) = 0;
+  // A box with Yes and No buttons; returns kAnswerYes or kAnswerNo.
+  virtual int ask(const MessageText& question, bool noIsDefault) = 0;
+
+  // The codeplug file to load or to save to, starting in `folder`; empty
+  // when the operator cancels.
+  virtual QString openCodeplugPath(const QString& folder) = 0;
+  virtual QString saveCodeplugPath(const QString& folder) = 0;
+
+  virtual std::optional<QString> askPassword(const QString& prompt) = 0;
+
+  // Opens a document with the desktop's viewer for its type.
+  virtual void openDocument(const QString& path) = 0;
+};
+
+// The dialogs as Qt shows them, owned by `parent`'s window.
+class QtDialogs : public Dialogs {
+ public:
+  explicit QtDialogs(QWidget* parent) : parent_(parent) {}
+
+  void show(const MessageText& message) override;
+  int ask(const MessageText& question, bool noIsDefault) override;
+  QString openCodeplugPath(const QString& folder) override;
+  QString saveCodeplugPath(const QString& folder) override;
+  std::optional<QString> askPassword(const QString& prompt) override;
+  void openDocument(const QString& path) override;
+
+ private:
+  QWidget* parent_;
+};
+
+}  // namespace kpps

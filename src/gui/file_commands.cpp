@@ -1,0 +1,68 @@
+#include "file_commands.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "app_state.h"
+#include "codeplug/codeplug_file.h"
+#include "dialogs.h"
+
+namespace kpps {
+namespace {
+
+// A codeplug file takes a few kilobytes; refuse to start a save with less.
+constexpr std::uintmax_t kMinimumFreeKiB = 6;
+
+std::filesystem::path toPath(const QString& path) { return std::filesystem::path(path.toStdString()); }
+
+bool enoughSpaceFor(const QString& path) {
+  std::error_code error;
+  const auto space = std::filesystem::space(toPath(QFileInfo(path).absolutePath()), error);
+  // When the free space cannot be found out the save itself will tell.
+  return error || space.available / 1024 >= kMinimumFreeKiB;
+}
+
+}  // namespace
+
+FileResult chooseAndLoadCodeplug(const FileCommandContext& context) {
+  context.state.sequentialMode = false;
+  const QString path = context.dialogs.openCodeplugPath(context.state.workFilesFolder);
+  if (path.isEmpty()) return {};
+  return loadCodeplugFile(context, path);
+}
+
+FileResult loadCodeplugFile(const FileCommandContext& context, const QString& path) {
+  if (!QFileInfo::exists(path)) {
+    context.dialogs.show({"ERROR", (path + "\ndoes not exist.").toStdString(), MessageIcon::Error});
+    return {0, path};
+  }
+  return {loadCodeplug(context.codeplug, toPath(path), context.op), path};
+}
+
+FileResult chooseAndSaveCodeplug(const FileCommandContext& context) {
+  if (context.state.currentCodeplugName.isEmpty()) {
+    context.dialogs.show({"Error Message", "\nYou have to read (pager) or open the file first.\n", MessageIcon::Error});
+    return {};
+  }
+  const QString path = context.dialogs.saveCodeplugPath(context.state.workFilesFolder);
+  if (path.isEmpty()) return {};
+  if (!enoughSpaceFor(path)) {
+    context.dialogs.show({"Cannot save file", "There is not enough space on the disk.\n", MessageIcon::Warning});
+    return {0, path};
+  }
+  if (QFileInfo::exists(path)) {
+    const MessageText question{"Save As - Warning",
+                               (path + " already exists.\nDo you want to replace it ?\n").toStdString(),
+                               MessageIcon::Question};
+    if (context.dialogs.ask(question, true) != kAnswerYes) return {0, path};
+  }
+  const int result = saveCodeplug(context.codeplug, toPath(path), context.op);
+  if (result == 1)
+    context.dialogs.show({"successfully", ("\nThe file was saved as " + path).toStdString(), MessageIcon::Information});
+  return {result, path};
+}
+
+}  // namespace kpps

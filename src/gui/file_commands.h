@@ -1,0 +1,37 @@
+#pragma once
+// The codeplug file commands of the main window: choosing the file, the
+// checks and questions around it, and the core's load and save.
+#include <QString>
+
+namespace kpps {
+
+struct AppState;
+struct Codeplug;
+class Dialogs;
+class Operator;
+
+struct FileCommandContext {
+  AppState& state;
+  Codeplug& codeplug;
+  Operator& op;
+  Dialogs& dialogs;
+};
+
+// Result 1 when the codeplug at `path` is in the editor; anything else
+// leaves the editor as it was (every failure has been shown).
+struct FileResult {
+  int result = 0;
+  QString path;
+};
+
+// Asks for a codeplug file and loads it.
+FileResult chooseAndLoadCodeplug(const FileCommandContext& context);
+
+// Loads the codeplug at `path`, or says that it does not exist.
+FileResult loadCodeplugFile(const FileCommandContext& context, const QString& path);
+
+// Asks where to save, checks the disk and an existing file, saves and
+// reports the saved path.
+FileResult chooseAndSaveCodeplug(const FileCommandContext& context);
+
+}  // namespace kpps

@@ -1,0 +1,22 @@
+#include "gui_operator.h"
+
+#include "dialogs.h"
+#include "link/messages.h"
+
+namespace kpps {
+
+void GuiOperator::showMessage(int code, const MessageArgs& args) { dialogs_.show(messageFor(code, args)); }
+
+int GuiOperator::confirm(int code) { return dialogs_.ask(confirmationFor(code), false); }
+
+std::optional<std::string> GuiOperator::askPassword(const std::string& prompt) {
+  const auto answer = dialogs_.askPassword(QString::fromStdString(prompt));
+  if (!answer) return std::nullopt;
+  return answer->toStdString();
+}
+
+void GuiOperator::progress(int percent, const std::string& status) {
+  if (progress_) progress_(percent, status);
+}
+
+}  // namespace kpps

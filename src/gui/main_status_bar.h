@@ -1,0 +1,33 @@
+#pragma once
+// The main window's status bar: the activity text, the prompt memory gauge
+// and the codeplug version text, in three panels of fixed width.
+#include <array>
+
+#include <QStatusBar>
+
+class QLabel;
+class QProgressBar;
+
+namespace kpps {
+
+class MainStatusBar : public QStatusBar {
+  Q_OBJECT
+ public:
+  static constexpr std::array<int, 3> kPanelWidths = {480, 100, 172};
+
+  explicit MainStatusBar(QWidget* parent = nullptr);
+
+  QLabel* panel(int index) const { return panels_.at(index); }
+  QProgressBar* gauge() const { return gauge_; }
+
+  // Panel 0: "Reading - Please wait." and the like; empty when idle.
+  void setActivity(const QString& text);
+  // Panel 2: the codeplug version text; empty in home mode.
+  void setCodeplugVersion(const QString& text);
+
+ private:
+  std::array<QLabel*, 3> panels_{};
+  QProgressBar* gauge_ = nullptr;
+};
+
+}  // namespace kpps

@@ -1,0 +1,142 @@
+#include "main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QProgressBar>
+#include <QTabWidget>
+#include <QToolBar>
+
+#include "codeplug/codeplug.h"
+#include "dialogs.h"
+#include "main_pages.h"
+#include "main_status_bar.h"
+#include "progress_window.h"
+#include "titles.h"
+
+namespace kpps {
+namespace {
+
+// The fixed outer size of the window, wide enough for the status panels.
+constexpr QSize kWindowSize{790, 580};
+
+// Commands of the home page: they bring a codeplug in.
+const char* const kHomeCommands[] = {"toolBarRead", "toolBarOpen", "menuOpen", "readBtn",
+                                     "serviceBtn", "singleBtn", "sequentialBtn"};
+// Commands of the editor pages: they send a codeplug out.
+const char* const kEditorCommands[] = {"toolBarSave", "toolBarWrite", "writeBtn", "menuSave", "menuDefault"};
+
+bool isFunctionKey(int key) { return key >= Qt::Key_F1 && key <= Qt::Key_F12; }
+
+}  // namespace
+
+MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
+    : QMainWindow(parent),
+      codeplug_(std::make_unique<Codeplug>()),
+      dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this)),
+      operator_(*dialogs_, [this](int percent, const std::string& status) {
+        if (!status.empty()) statusBar_->setActivity(QString::fromStdString(status));
+        operationProgress(percent);
+        // The link runs on this thread: let the window repaint between bytes.
+        QCoreApplication::processEvents();
+      }) {
+  setObjectName("FmMain");
+  QFont arial = font();
+  arial.setFamilies({"Arial", "Liberation Sans", "DejaVu Sans"});
+  arial.setStyleHint(QFont::SansSerif);
+  setFont(arial);
+
+  commands_ = buildMainCommands(*this, [this](Command command, QAction* action) { runCommand(command, action); });
+  pages_ = createPageControl(this);
+  setCentralWidget(pages_);
+  statusBar_ = new MainStatusBar(this);
+  setStatusBar(statusBar_);
+  connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::updateGaugeVisibility);
+
+  setFixedSize(kWindowSize);
+  state_.workFilesFolder = QDir::homePath();
+  setWindowTitle(baseTitle());
+  goHome();
+  applyMenuState();
+  // Function keys reach the window whichever of its controls has the focus.
+  qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() {
+  if (progress_) progress_->close();
+}
+
+void MainWindow::goHome() {
+  for (int i = 0; i < kPageCount; ++i) pages_->setTabVisible(i, i == kHomePage);
+  pages_->setCurrentIndex(kHomePage);
+  menu("menuTools")->menuAction()->setVisible(false);
+  setHomeCommandsEnabled(true);
+  action("menuDefault")->setEnabled(true);
+  statusBar_->setCodeplugVersion({});
+  pages_->setFocus();
+}
+
+void MainWindow::applyMenuState() {
+  const bool editing = pages_->currentIndex() != kHomePage;
+  setHomeCommandsEnabled(!editing);
+  for (const char* name : kEditorCommands) action(name)->setEnabled(editing);
+  setPageMenuEnabled(editing);
+  const bool printable = editing && !state_.newestModel;
+  action("menuPrint")->setVisible(printable);
+  action("menuPrint")->setEnabled(printable);
+}
+
+void MainWindow::setHomeCommandsEnabled(bool on) {
+  for (const char* name : kHomeCommands) action(name)->setEnabled(on);
+}
+
+void MainWindow::setPageMenuEnabled(bool on) {
+  // The menu is never shown, so its items carry the state for their keys.
+  menu("menuPage")->menuAction()->setEnabled(on);
+  for (QAction* item : menu("menuPage")->actions()) item->setEnabled(on);
+}
+
+void MainWindow::updateGaugeVisibility() { statusBar_->gauge()->setVisible(showsPromptGauge(pages_->currentIndex())); }
+
+void MainWindow::setBusy(bool busy) {
+  busy_ = busy;
+  pages_->setEnabled(!busy);
+  commands_.toolBar->setEnabled(!busy);
+  for (const char* name : {"menuFile", "menuSetup", "menuProgram", "menuHelp", "menuPage", "menuTools"})
+    menu(name)->menuAction()->setEnabled(!busy);
+  // Unlocking must not give the home page the page keys of the editor.
+  if (!busy) applyMenuState();
+}
+
+void MainWindow::beginOperation(const QString& status) {
+  setBusy(true);
+  statusBar_->setActivity(status);
+  if (progress_) progress_->close();
+  progress_ = ProgressWindow::open(status);
+}
+
+void MainWindow::operationProgress(int percent) {
+  if (progress_) progress_->setPercent(percent);
+}
+
+void MainWindow::endOperation() {
+  if (progress_) progress_->close();
+  statusBar_->setActivity({});
+  setBusy(false);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == this) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (isFunctionKey(key)) {
+      dispatchKey(key);
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace kpps

@@ -1,0 +1,118 @@
+#pragma once
+// The one main window: the page control with the home page and the editor
+// pages, the menus, the tool bar and the status bar, the application state
+// and the codeplug it edits. The commands' flows live in
+// main_window_commands.cpp.
+#include <memory>
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include "app_state.h"
+#include "dialogs.h"
+#include "gui_operator.h"
+#include "main_commands.h"
+#include "progress_window.h"
+
+class QTabWidget;
+
+namespace kpps {
+
+struct Codeplug;
+class MainStatusBar;
+struct FileCommandContext;
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  // `dialogs` answers every modal exchange; the default shows Qt dialogs.
+  explicit MainWindow(std::unique_ptr<Dialogs> dialogs = nullptr, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  AppState& state() { return state_; }
+  Codeplug& codeplug() { return *codeplug_; }
+  Operator& op() { return operator_; }
+  QTabWidget* pages() const { return pages_; }
+  MainStatusBar* mainStatusBar() const { return statusBar_; }
+  QAction* action(const QString& name) const { return commands_.action(name); }
+  QMenu* menu(const QString& name) const { return commands_.menu(name); }
+
+  // Back to the home page with every editor page hidden.
+  void goHome();
+  // Enables the commands of the home page or of the editor pages.
+  void applyMenuState();
+  // The prompt memory gauge shows only on the prompt and source pages.
+  void updateGaugeVisibility();
+
+  // The lock around a pager operation: pages, tool bar and menus are
+  // disabled and every command and function key is ignored.
+  void setBusy(bool busy);
+  bool isBusy() const { return busy_; }
+
+  // One pager operation as the link drives it: locks the window, shows the
+  // status text and the progress window, and undoes both at the end.
+  void beginOperation(const QString& status);
+  void operationProgress(int percent);
+  void endOperation();
+  ProgressWindow* progressWindow() const { return progress_; }
+
+  // A function key as the active page handles it (Qt::Key_F1 to Key_F12).
+  void dispatchKey(int key);
+
+  // Opens a codeplug file named on the command line, as Load Codeplug does.
+  void openCodeplugFile(const QString& path);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void runCommand(Command command, QAction* action);
+  void homeKey(int key);
+  void editorKey(int key);
+  void homeCommand(int key);
+
+  // Flows of the commands.
+  void loadCodeplugCommand();
+  void showLoadedFile(const QString& path);
+  void saveCommand();
+  void exitCommand();
+  bool closeAllowed();
+  void closePort();
+  void stayOnTop(bool on);
+  void readOrWrite();
+  void showAbout();
+
+  // Flows that arrive with the pager link, the editor pages, the service
+  // window, the printed report and the converter.
+  void readPager() {}
+  void writePager() {}
+  void service() {}
+  void programSingle() {}
+  void programSequential() {}
+  void setToDefaults() {}
+  void previousPage() {}
+  void nextPage() {}
+  void printPages() {}
+  void communicationSetup() {}
+  void converterChosen(QAction*) {}
+  // Stores the focused field, validates every page and computes the
+  // synthesiser words; false when a page has refused (and said why).
+  bool prepareSave() { return true; }
+
+  void setHomeCommandsEnabled(bool on);
+  void setPageMenuEnabled(bool on);
+  FileCommandContext fileContext();
+
+  AppState state_;
+  std::unique_ptr<Codeplug> codeplug_;  // held apart: its header is not for moc
+  std::unique_ptr<Dialogs> dialogs_;
+  GuiOperator operator_;
+  MainCommands commands_;
+  QTabWidget* pages_ = nullptr;
+  MainStatusBar* statusBar_ = nullptr;
+  QPointer<ProgressWindow> progress_;
+  bool busy_ = false;
+};
+
+}  // namespace kpps

@@ -1,0 +1,203 @@
+// The command flows of the main window: menu items, tool buttons and the
+// function keys of the home page and the editor pages.
+#include <QAction>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolBar>
+
+#include "about_box.h"
+#include "codeplug/codeplug.h"
+#include "dialogs.h"
+#include "file_commands.h"
+#include "help_command.h"
+#include "main_pages.h"
+#include "main_status_bar.h"
+#include "main_window.h"
+#include "progress_window.h"
+#include "titles.h"
+
+namespace kpps {
+namespace {
+
+// Asked before closing the port that a pager operation holds open.
+constexpr int kConfirmClosePort = -112;
+
+// Pager types whose codeplugs the converter turns into another model's.
+bool convertible(int pagerType) { return pagerType == 48 || pagerType == 49; }
+
+}  // namespace
+
+void MainWindow::runCommand(Command command, QAction* action) {
+  if (busy_) return;
+  switch (command) {
+    case Command::LoadCodeplug: dispatchKey(Qt::Key_F8); break;
+    case Command::HelpTopics: dispatchKey(Qt::Key_F1); break;
+    case Command::ReadPager: homeCommand(Qt::Key_F3); break;
+    case Command::Service: homeCommand(Qt::Key_F4); break;
+    case Command::ProgramSingle: homeCommand(Qt::Key_F5); break;
+    case Command::ProgramSequential: homeCommand(Qt::Key_F6); break;
+    case Command::WritePager:
+      if (pages_->currentIndex() != kHomePage) writePager();
+      break;
+    case Command::SetToDefaults:
+      if (pages_->currentIndex() != kHomePage) setToDefaults();
+      break;
+    case Command::PrevPage: previousPage(); break;
+    case Command::NextPage: nextPage(); break;
+    case Command::Save: saveCommand(); break;
+    case Command::Print: printPages(); break;
+    case Command::Exit: exitCommand(); break;
+    case Command::CommunicationSetup: communicationSetup(); break;
+    case Command::StayOnTop: stayOnTop(action->isChecked()); break;
+    case Command::About: showAbout(); break;
+    case Command::Converter: converterChosen(action); break;
+    case Command::Locker: break;  // the check mark itself is the lock
+    case Command::ReadOrWrite: readOrWrite(); break;
+  }
+}
+
+void MainWindow::dispatchKey(int key) {
+  if (busy_) return;
+  if (pages_->currentIndex() == kHomePage)
+    homeKey(key);
+  else
+    editorKey(key);
+}
+
+void MainWindow::homeCommand(int key) {
+  if (pages_->currentIndex() != kHomePage) return;
+  commands_.toolBar->setFocus();
+  homeKey(key);
+}
+
+void MainWindow::homeKey(int key) {
+  switch (key) {
+    case Qt::Key_F1: openHelp(*dialogs_, kHelpContextHome); break;
+    case Qt::Key_F3: readPager(); break;
+    case Qt::Key_F4: service(); break;
+    case Qt::Key_F5: programSingle(); break;
+    case Qt::Key_F6: programSequential(); break;
+    case Qt::Key_F8: loadCodeplugCommand(); break;
+    case Qt::Key_F2:
+    case Qt::Key_F7:
+    case Qt::Key_F9: dialogs_->show({"INFORMATION", "Invalid Key", MessageIcon::Information}); break;
+    default: break;
+  }
+}
+
+void MainWindow::editorKey(int key) {
+  switch (key) {
+    case Qt::Key_F1: openHelp(*dialogs_, state_.activeFieldId); break;
+    case Qt::Key_F2: writePager(); break;
+    case Qt::Key_F9: setToDefaults(); break;
+    case Qt::Key_F11: previousPage(); break;
+    case Qt::Key_F12: nextPage(); break;
+    default: break;
+  }
+}
+
+FileCommandContext MainWindow::fileContext() { return {state_, *codeplug_, operator_, *dialogs_}; }
+
+void MainWindow::loadCodeplugCommand() {
+  const FileResult loaded = chooseAndLoadCodeplug(fileContext());
+  if (loaded.result == 1) showLoadedFile(loaded.path);
+  state_.pagerUnprogrammed = false;
+}
+
+void MainWindow::openCodeplugFile(const QString& path) {
+  if (busy_ || pages_->currentIndex() != kHomePage) return;
+  state_.sequentialMode = false;
+  const FileResult loaded = loadCodeplugFile(fileContext(), path);
+  if (loaded.result == 1) showLoadedFile(loaded.path);
+  state_.pagerUnprogrammed = false;
+}
+
+void MainWindow::showLoadedFile(const QString& path) {
+  state_.pagerType = codeplug_->image.pagerType();
+  state_.newestModel = layoutOf(state_.pagerType) == Layout::H;
+  state_.converterMode = kConverterOff;
+  action("cprDisable")->setChecked(true);
+  menu("menuTools")->menuAction()->setVisible(convertible(state_.pagerType));
+  if (state_.currentCodeplugName.isEmpty()) {
+    const PageSet set = pageSetFor(codeplug_->image);
+    showPageSet(*pages_, set);
+    state_.printPageCount = set.count;
+  }
+  setWindowTitle(fileCaption(path));
+  state_.currentCodeplugName = QFileInfo(path).absoluteFilePath();
+  updateGaugeVisibility();
+  // The serial number only ever comes from a pager.
+  if (auto* serialNumber = findChild<QWidget*>("ed_serialNumber")) serialNumber->setEnabled(false);
+  if (auto* inventoryNumber = findChild<QWidget*>("ed_ICN")) inventoryNumber->setFocus();
+  action("menuLocker")->setChecked(false);
+  applyMenuState();
+  statusBar_->setCodeplugVersion(codeplugVersionText(codeplug_->image));
+}
+
+void MainWindow::saveCommand() {
+  if (!prepareSave()) return;
+  const FileResult saved = chooseAndSaveCodeplug(fileContext());
+  if (saved.result != 1) return;
+  setWindowTitle(fileCaption(saved.path));
+  state_.currentCodeplugName = QFileInfo(saved.path).absoluteFilePath();
+  statusBar_->setCodeplugVersion(codeplugVersionText(codeplug_->image));
+}
+
+void MainWindow::exitCommand() {
+  if (pages_->currentIndex() == kHomePage) {
+    close();
+    return;
+  }
+  if (state_.portOpen) {
+    if (operator_.confirm(kConfirmClosePort) != kAnswerYes) return;
+    closePort();
+  }
+  // The pager type and markers of the last read stay for F5 and F6.
+  goHome();
+  updateGaugeVisibility();
+  applyMenuState();
+  state_.currentCodeplugName.clear();
+  setWindowTitle(baseTitle());
+}
+
+bool MainWindow::closeAllowed() {
+  if (state_.startupPasswordResult != 0) return true;
+  if (state_.portOpen) return operator_.confirm(kConfirmClosePort) == kAnswerYes;
+  return dialogs_->ask({"WARNING", "Are you sure exit to WINDOWS ?", MessageIcon::Warning}, false) == kAnswerYes;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!closeAllowed()) {
+    event->ignore();
+    return;
+  }
+  closePort();
+  if (progress_) progress_->close();
+  event->accept();
+}
+
+void MainWindow::closePort() { state_.portOpen = false; }
+
+void MainWindow::stayOnTop(bool on) {
+  const QRect geometry = this->geometry();
+  setWindowFlag(Qt::WindowStaysOnTopHint, on);
+  setGeometry(geometry);
+  show();
+}
+
+void MainWindow::readOrWrite() {
+  commands_.toolBar->setFocus();
+  const int page = pages_->currentIndex();
+  state_.serialNumberBuffer.clear();
+  dispatchKey(Qt::Key_F3);
+  if (!state_.currentCodeplugName.isEmpty() && page != kHomePage) dispatchKey(Qt::Key_F2);
+}
+
+void MainWindow::showAbout() {
+  AboutBox box(this);
+  box.exec();
+}
+
+}  // namespace kpps

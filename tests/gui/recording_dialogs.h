@@ -1,0 +1,52 @@
+#pragma once
+// Dialogs for widget tests: records every box and question instead of
+// showing it, and answers from a script.
+#include <deque>
+#include <vector>
+
+#include <QStringList>
+
+#include "dialogs.h"
+
+namespace kpps::test {
+
+class RecordingDialogs : public Dialogs {
+ public:
+  struct Question {
+    MessageText text;
+    bool noIsDefault;
+  };
+
+  std::vector<MessageText> shown;
+  std::vector<Question> asked;
+  std::deque<int> answers;  // answers to the next questions; No when empty
+  QString pathToOpen;       // what the open dialog returns (empty: cancel)
+  QString pathToSave;       // what the save dialog returns (empty: cancel)
+  int openDialogs = 0;
+  int saveDialogs = 0;
+  QStringList documents;
+
+  void show(const MessageText& message) override { shown.push_back(message); }
+  int ask(const MessageText& question, bool noIsDefault) override {
+    asked.push_back({question, noIsDefault});
+    if (answers.empty()) return kAnswerNo;
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  QString openCodeplugPath(const QString&) override {
+    ++openDialogs;
+    return pathToOpen;
+  }
+  QString saveCodeplugPath(const QString&) override {
+    ++saveDialogs;
+    return pathToSave;
+  }
+  std::optional<QString> askPassword(const QString&) override { return std::nullopt; }
+  void openDocument(const QString& path) override { documents << path; }
+
+  QString lastText() const { return shown.empty() ? QString() : QString::fromStdString(shown.back().text); }
+  QString lastCaption() const { return shown.empty() ? QString() : QString::fromStdString(shown.back().caption); }
+};
+
+}  // namespace kpps::test
