@@ -112,6 +112,14 @@ std::optional<double> ifOffsetOfCode(int code) {
   return kIfOffsetHz[std::size_t(code)];
 }
 
+int secondAdjustIndexOfByte(int value) {
+  if (value >= 0 && value <= 8) return value;
+  const int index = (15 - value % 16) + 9;
+  return value >= 0xF8 && value <= 0xFF ? index : 0;
+}
+
+int secondAdjustByteOfIndex(int index) { return index < 9 ? index : (8 - index) & 0xFF; }
+
 int modelCodeOfBits(int bits) { return bits == 1 ? 0 : bits; }
 
 int codeModeOfModelCode(int modelCode) { return modelCode == 3 ? 2 : modelCode == 2 ? 1 : 0; }

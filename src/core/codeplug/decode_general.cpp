@@ -253,8 +253,7 @@ void decodeDisplayValues(DecodeContext& ctx) {
     s.setText(Setting::contrastAdjustValue, std::to_string(contrast));
   if (ctx.type == 32 && !ctx.newerLayout()) setFlag(s, Setting::autoBacklight, !in.bit(Field::textContrast, 4));
   s.set(Setting::lowCellPeriod, in.bits(Field::lowCellPeriod, 0, 4));
-  const int adjust = in.byte(Field::secondAdjust);
-  s.set(Setting::secondAdjustValue, adjust <= 8 ? adjust : (15 - adjust % 16) + 9);
+  s.set(Setting::secondAdjustValue, secondAdjustIndexOfByte(in.byte(Field::secondAdjust)));
 }
 
 void decodeGroupPasswordAndMemory(DecodeContext& ctx) {
