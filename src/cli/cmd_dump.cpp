@@ -29,8 +29,9 @@ class StderrOperator : public Operator {
   void progress(int, const std::string&) override {}
 };
 
-// Reads a raw image; its pager type is byte 1. Returns 0 or a result code.
-int loadRawImage(Codeplug& codeplug, const std::string& path) {
+// Reads a raw image; its pager type is byte 1. Returns 0, or the exit
+// status after the failure has been shown.
+int loadRawImage(Codeplug& codeplug, const std::string& path, Operator& op) {
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     std::fprintf(stderr, "kpps: cannot read %s\n", path.c_str());
@@ -45,7 +46,11 @@ int loadRawImage(Codeplug& codeplug, const std::string& path) {
   codeplug.image.setPagerType(type);
   loadDefaultSettings(codeplug, type);
   const int result = decodeImage(codeplug);
-  return result == 0 ? 0 : resultError(result);
+  if (result == 0) return 0;
+  MessageArgs args;
+  args.versionText = "Codeplug Version : " + CodeplugVersion::of(codeplug.image).text();
+  op.showMessage(result, args);
+  return 1;
 }
 
 nlohmann::json settingsJson(const SettingsStore& store) {
@@ -77,10 +82,10 @@ int cmdDump(const Args& args) {
   if (path.empty()) return usageError(kUsage);
 
   Codeplug codeplug;
+  StderrOperator op;
   if (raw) {
-    if (const int result = loadRawImage(codeplug, path); result != 0) return result;
+    if (const int status = loadRawImage(codeplug, path, op); status != 0) return status;
   } else {
-    StderrOperator op;
     if (loadCodeplug(codeplug, path, op) != 1) {
       std::fprintf(stderr, "kpps: cannot load %s\n", path.c_str());
       return 1;

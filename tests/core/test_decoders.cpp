@@ -122,6 +122,32 @@ TEST(Decoders, BandSplitStoredFromVersion826) {
   }
 }
 
+TEST(Decoders, DualFrequencyBandFromBothReceivers) {
+  // Main 152.4 MHz fits either VHF band; the second receiver at 158 MHz decides.
+  ImageBuilder b(kTypeE);
+  b.version(0x18, 0x25).put(0x04d, {0x00, 0x55, 0x60, 0x00, 0x08, 0x00});
+  testing::putSynthesiserExample(b, 0x719, 0x02);
+  ASSERT_EQ(b.decode(), 0);
+  EXPECT_EQ(b.text(Setting::frequency2), "158.00000");
+  EXPECT_EQ(b.get(Setting::freqBand), 2);
+
+  ImageBuilder single(kTypeD);  // one receiver: 152 MHz is band 1
+  single.version(0x18, 0x25);
+  testing::putSynthesiserExample(single, 0x719, 0x02);
+  ASSERT_EQ(single.decode(), 0);
+  EXPECT_EQ(single.get(Setting::freqBand), 1);
+}
+
+TEST(Decoders, FrameMaskBitsOnlyMeanSomethingInLayoutH) {
+  for (int type : {kTypeD, kTypeH}) {
+    ImageBuilder b(type);
+    b.put(0x017, {0xC0});
+    ASSERT_EQ(b.decode(), 0);
+    EXPECT_EQ(b.get(Setting::OutOfRangeSource), type == kTypeH) << type;
+    EXPECT_EQ(b.get(Setting::PersonalMessageSlotQty), type == kTypeH ? 2 : 0) << type;
+  }
+}
+
 TEST(Decoders, PleasingAlertTune) {
   for (int changed : {-1, 0, 15}) {
     ImageBuilder b(kTypeD);
