@@ -62,10 +62,6 @@ void decodeGroupPasswordAndMemory(DecodeContext& ctx);
 void decodeKeptValues(DecodeContext& ctx);
 void decodeBandSplit(DecodeContext& ctx, bool pair);
 
-}  // namespace kpps
-
-namespace kpps {
-
 // The decoder of layouts D to H; `layoutH` selects the rules of layout H.
 int decodeNewerLayouts(Codeplug& codeplug, bool layoutH);
 
