@@ -1,8 +1,106 @@
+// kpps dump [--raw] FILE: the decoded settings of a codeplug file, or of a
+// raw binary image of any layout, as one JSON object.
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "codeplug/codec.h"
+#include "codeplug/codeplug.h"
+#include "codeplug/codeplug_file.h"
 #include "commands.h"
+#include "link/messages.h"
+#include "prompts/defaults.h"
 
 namespace kpps::cli {
+namespace {
 
-// Not available yet.
-int cmdDump(const Args&) { return usageError("kpps dump: not available in this build"); }
+constexpr const char* kUsage = "usage: kpps dump [--raw] FILE";
+
+// Messages go to stderr; confirmations are answered No, passwords refused.
+class StderrOperator : public Operator {
+ public:
+  void showMessage(int code, const MessageArgs& args) override {
+    std::fprintf(stderr, "kpps: error %d: %s\n", code, oneLine(messageFor(code, args).text).c_str());
+  }
+  int confirm(int) override { return kAnswerNo; }
+  std::optional<std::string> askPassword(const std::string&) override { return std::nullopt; }
+  void progress(int, const std::string&) override {}
+};
+
+// Reads a raw image; its pager type is byte 1. Returns 0, or the exit
+// status after the failure has been shown.
+int loadRawImage(Codeplug& codeplug, const std::string& path, Operator& op) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    std::fprintf(stderr, "kpps: cannot read %s\n", path.c_str());
+    return 1;
+  }
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const int type = bytes.size() > 1 ? static_cast<unsigned char>(bytes[1]) : kNoPagerType;
+  if (!layoutOf(type)) return resultError(-30);
+  codeplug.image.clear();
+  const std::size_t count = std::min(bytes.size(), kImageCapacity);
+  for (std::size_t i = 0; i < count; ++i) codeplug.image.at(i) = static_cast<Byte>(bytes[i]);
+  codeplug.image.setPagerType(type);
+  loadDefaultSettings(codeplug, type);
+  const int result = decodeImage(codeplug);
+  if (result == 0) return 0;
+  MessageArgs args;
+  args.versionText = "Codeplug Version : " + CodeplugVersion::of(codeplug.image).text();
+  op.showMessage(result, args);
+  return 1;
+}
+
+nlohmann::json settingsJson(const SettingsStore& store) {
+  nlohmann::json out = nlohmann::json::object();
+  for (std::size_t i = 0; i < settingCount(); ++i) {
+    const Setting s = static_cast<Setting>(i);
+    const SettingInfo& info = settingInfo(s);
+    if (isTextKind(info.kind))
+      out[std::string(info.name)] = store.text(s);
+    else
+      out[std::string(info.name)] = store.get(s);
+  }
+  return out;
+}
+
+}  // namespace
+
+int cmdDump(const Args& args) {
+  bool raw = false;
+  std::string path;
+  for (const std::string& arg : args) {
+    if (arg == "--raw")
+      raw = true;
+    else if (path.empty() && !arg.starts_with("-"))
+      path = arg;
+    else
+      return usageError(kUsage);
+  }
+  if (path.empty()) return usageError(kUsage);
+
+  Codeplug codeplug;
+  StderrOperator op;
+  if (raw) {
+    if (const int status = loadRawImage(codeplug, path, op); status != 0) return status;
+  } else {
+    if (loadCodeplug(codeplug, path, op) != 1) {
+      std::fprintf(stderr, "kpps: cannot load %s\n", path.c_str());
+      return 1;
+    }
+  }
+
+  const CodeplugImage& image = codeplug.image;
+  nlohmann::json out;
+  out["pagerType"] = image.pagerType();
+  out["layout"] = std::string(1, layoutLetter(layoutOf(image.pagerType()).value_or(Layout::A)));
+  out["codeplugVersion"] = CodeplugVersion::of(image).text();
+  out["settings"] = settingsJson(codeplug.store);
+  // Texts taken from the image may hold bytes that are not UTF-8.
+  std::printf("%s\n", out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
+  return 0;
+}
 
 }  // namespace kpps::cli

@@ -59,7 +59,8 @@ struct RecordingOperator : Operator {
 
 // A codeplug of `type` with a recognisable byte pattern over the bytes a file
 // holds (zero beyond), the type in byte 1,
-// this program's codeplug version and the header facts set.
+// this program's codeplug version and the header facts set (the memory
+// flag of the image matching the header's memory size).
 inline Codeplug sampleCodeplug(int type, int ideoLanguage = 0, int memorySizeKB = 32) {
   Codeplug codeplug;
   CodeplugImage& image = codeplug.image;
@@ -68,6 +69,7 @@ inline Codeplug sampleCodeplug(int type, int ideoLanguage = 0, int memorySizeKB 
   image.at(head::kPagerType) = Byte(type);
   image.at(head::kVersion) = kOwnVersionBytes[0];
   image.at(head::kVersion + 1) = kOwnVersionBytes[1];
+  image.setBit(0x07b, 7, memorySizeKB >= 32);  // the image's own memory flag agrees with the header
   codeplug.store.set(Setting::ideoLanguage, ideoLanguage);
   codeplug.store.set(Setting::memorySizeKB, memorySizeKB);
   return codeplug;

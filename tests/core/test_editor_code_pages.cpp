@@ -220,7 +220,7 @@ TEST_F(EditorCodePages, VerificationResetsPersistWhenACodeFails) {
     EXPECT_EQ(store.get(s), 0) << settingInfo(s).name;
   EXPECT_EQ(store.get(Setting::maildropMessageNotebook), 1);  // a Mail Drop code is present
   EXPECT_EQ(store.get(Setting::vibrator), 1);
-  EXPECT_EQ(store.get(Setting::pleasingAlertPattern16), 0xE9);
+  EXPECT_EQ(store.text(Setting::pleasingAlertTune), "E9E9E9E9E9E9E9E9E9E9E9E9E9E9E9E9");
 }
 
 TEST_F(EditorCodePages, NumericRetentionNeedsANumericSource) {

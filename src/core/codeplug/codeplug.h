@@ -4,6 +4,7 @@
 // whole run (owned by the main window or the command-line tool); operations
 // take it by reference.
 #include "codeplug/codeplug_image.h"
+#include "codeplug/field_offsets.h"
 #include "settings/settings_store.h"
 
 namespace kpps {
@@ -15,6 +16,9 @@ struct Codeplug {
   SettingsStore store;
 
   int lastFileType = 0;  // pager type of the last loaded file
+
+  FieldOffsetMap offsets;          // loaded for image.pagerType() before any field access
+  bool pagerUnprogrammed = false;  // the pager reported an unprogrammed codeplug
 };
 
 }  // namespace kpps

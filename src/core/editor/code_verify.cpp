@@ -19,7 +19,12 @@ constexpr int kToneMailDrop = -70;
 constexpr int kIdeographicMix = -68;
 constexpr int kNoMaildropMemory = -76;
 constexpr int kManyFrames = -37;
-constexpr int kDeafPatternNote = 0xE9;
+// A deaf pager's pleasing alert tune: all sixteen notes 0xE9.
+std::string deafPleasingAlertTune() {
+  std::string tune;
+  for (int i = 0; i < 16; ++i) tune += "E9";
+  return tune;
+}
 constexpr long kHighestCodeText = 9999999;  // seven digits
 
 bool hasLetter(const std::string& letters, char c) { return letters.find(c) != std::string::npos; }
@@ -45,7 +50,7 @@ int CodePages::verifyCodePages() {
     store_.set(Setting::userChangableAlertMode, 0);
     store_.set(Setting::userSelectableAlerts, 0);
     store_.set(Setting::programmablePleasingAlert, 0);
-    for (int i = 0; i < 16; ++i) store_.set(nthSetting(Setting::pleasingAlertPattern01, i), kDeafPatternNote);
+    store_.setText(Setting::pleasingAlertTune, deafPleasingAlertTune());
   }
 
   for (int n = 1; n <= applicable; ++n) {

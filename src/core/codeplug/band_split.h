@@ -1,0 +1,43 @@
+#pragma once
+// Band splits: the receiver bands of `freqBand` 0 to 7 and the
+// classification of receiver frequencies into them.
+#include <array>
+#include <cstdint>
+
+namespace kpps {
+
+constexpr int kNoBand = -36;  // result code: the frequency lies in no band
+
+struct BandRange {
+  int lowMHz, highMHz;               // classification, whole megahertz, both included
+  float lowLimitMHz, highLimitMHz;   // limits shown in the range message
+};
+
+// By band index 0 to 7 (standard ranges).
+inline constexpr std::array<BandRange, 8> kBandRanges = {{
+    {137, 142, 137.0f, 142.9875f},
+    {143, 152, 143.0f, 152.9875f},
+    {153, 162, 153.0f, 162.9875f},
+    {163, 173, 163.0f, 173.9875f},
+    {450, 459, 450.0f, 459.9875f},
+    {460, 469, 460.0f, 469.9875f},
+    {929, 931, 929.0f, 931.9875f},
+    {440, 449, 440.0f, 449.9875f},
+}};
+
+// The first band 0 to 7 whose range holds the frequency, else kNoBand.
+int bandOfFrequency(std::int64_t hertz);
+
+struct PairBand {
+  int band;         // the band of the pair, or kNoBand
+  int mainClass;    // the class of each frequency, or kNoBand
+  int secondClass;
+};
+
+// Band of the two receivers of a dual-frequency pager. Each frequency is
+// classified alone in the bands that cannot be mixed up; when either stays
+// unresolved, both are classified by the VHF rule, where 152 MHz fits both
+// VHF bands.
+PairBand bandOfFrequencyPair(std::int64_t mainHertz, std::int64_t secondHertz);
+
+}  // namespace kpps

@@ -1,0 +1,88 @@
+#pragma once
+// Data tables shared by the decoders and the encoders: the translations
+// between stored image values and the list indices of the store, the
+// national character rows, the prompt language codes and the synthesiser
+// codes. A decoder and its encoder read the same row, so each lives here once.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+
+#include "common/bytes.h"
+
+namespace kpps {
+
+// A stored value and the list index it stands for.
+struct TimeCode {
+  int value;
+  int index;
+};
+
+// A time code translation. Unlisted stored values read as `otherIndex`;
+// unlisted indices are written as `otherValue`.
+struct TimeCodeMap {
+  std::span<const TimeCode> codes;
+  int otherIndex;
+  int otherValue;
+};
+
+int indexOfStoredValue(const TimeCodeMap& map, int value);
+int storedValueOfIndex(const TimeCodeMap& map, int index);
+
+// Units of 8 s, except fast scroll (1/8 s) and the reminder duration, which
+// is bits 2-3 of its byte taken as the value 0, 4, 8 or 12.
+extern const TimeCodeMap kReminderTimeMap;      // reminderAlertInterval, reminderAlertTimeout
+extern const TimeCodeMap kOutOfRangeTimeMap;    // oorTime
+extern const TimeCodeMap kLockoutTimeMap;       // sequentialLockoutPeriod
+extern const TimeCodeMap kReadTimeoutMap;       // readTimeout
+extern const TimeCodeMap kFastScrollTimeMap;    // fastScrollTime
+extern const TimeCodeMap kReminderDurationMap;  // reminderAlertDuration
+
+// Alert tone number of bits 4-7 of the tone bytes: 2 to 11 stand for
+// themselves, anything else for tone 1. The setting is the number minus 1.
+int alertToneOfNibble(int nibble);
+
+// `AutoDeleteMessageTime`: index 1 to 11 and the seconds stored for it.
+inline constexpr std::array<int, 12> kAutoDeleteSeconds = {0,   60,   120,  180,  300,  600,
+                                                           900, 1800, 3600, 5400, 7200, 10800};
+int autoDeleteIndexOfSeconds(int seconds);
+
+// Prompt language: codeplug language code (bits 2-7 of 0x071) and the
+// `internationalPrompt` index. Codes outside the table read as 0; indices
+// outside it store code 0. Code 1 also reads as Korean (19).
+int promptLanguageIndexOfCode(int code);
+int promptLanguageCodeOfIndex(int index);
+
+// The national character table: 14 bytes per `internationalCharSet` 0-10.
+inline constexpr int kCharSetRowCount = 11;
+using CharSetRow = std::array<Byte, 14>;
+const CharSetRow& charSetRow(int set);
+// The first row equal to the bytes, 0 when none is.
+int charSetOfRow(std::span<const Byte> bytes);
+
+// Function letters of a code slot: 1 "T", 2 "N", 3 "A", 8 "H", other "X";
+// a letter outside the map is written as 0.
+char functionLetterOfCode(int code);
+int functionCodeOfLetter(char letter);
+
+// Synthesiser codes of the control byte (IF bits 5-7, step bits 3-4) and of
+// the reference byte (oscillator bits 6-7). IF codes 5 to 7 have no offset.
+std::optional<double> ifOffsetOfCode(int code);
+inline constexpr std::array<double, 4> kChannelStepHz = {2500, 6250, 7500, 12500};
+inline constexpr std::array<double, 4> kReferenceHz = {12.8e6, 20.95e6, 16.8e6, 22.275e6};
+inline constexpr std::array<double, 5> kIfOffsetHz = {17.9e6, 21.4e6, 21.7e6, 14.575e6, 45e6};
+
+// Model code of bits 6-7 of 0x03c (1 reads as 0) and the `codeMode` index.
+int modelCodeOfBits(int bits);
+int codeModeOfModelCode(int modelCode);
+
+// Service second adjustment: list index 0 to 16 ("0", "+1" to "+8", "-1"
+// to "-8") of the stored byte: 0 to 8 as they are, 0xFF down to 0xF8 for
+// 9 to 16. Other bytes lie outside the list and read as 0 (no adjustment).
+int secondAdjustIndexOfByte(int value);
+int secondAdjustByteOfIndex(int index);
+
+// The pleasing alert byte of the built-in tune.
+inline constexpr Byte kBuiltInTuneByte = 0xE9;
+
+}  // namespace kpps
