@@ -15,6 +15,13 @@ struct Codeplug {
   SettingsStore store;
 
   int lastFileType = 0;  // pager type of the last loaded file
+
+  // Prompt storage flags. The decoder sets them from the image it reads; the
+  // prompt pages and the defaults set packedPrompts when a language is chosen.
+  bool packedPrompts = true;        // prompts are one packed stream (Latin languages)
+  bool keepOldPromptBytes = false;  // image flag: bytes behind the stream keep their values
+  bool firmwareR0102 = false;       // pager firmware "R0102": 474-byte prompt area for type 32
+  bool converterMode = false;       // a codeplug conversion target is selected
 };
 
 }  // namespace kpps
