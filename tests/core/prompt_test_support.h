@@ -1,0 +1,48 @@
+#pragma once
+// Helpers of the prompt tests: a codeplug of a pager type with its prompts
+// set from a text pattern.
+#include <functional>
+#include <string>
+
+#include "codeplug/codeplug.h"
+#include "link/operator.h"
+#include "prompts/prompt_layouts.h"
+
+namespace kpps::test {
+
+inline Codeplug codeplugOfType(int type, bool showSource = true, int language = 0) {
+  Codeplug cp;
+  cp.image.setPagerType(type);
+  cp.store.set(Setting::pagerType, type);
+  cp.store.set(Setting::showSource, showSource ? 1 : 0);
+  cp.store.set(Setting::internationalPrompt, language);
+  return cp;
+}
+
+// Sets every prompt the type's layout writes to textOf(number).
+inline void setWrittenPrompts(Codeplug& cp, const std::function<std::string(int)>& textOf) {
+  const int type = cp.store.get(Setting::pagerType);
+  const PromptNumbering numbering = promptLayoutOf(type).numbering;
+  const int count = promptNumbersWritten(type, cp.store.get(Setting::showSource) != 0);
+  for (int n = 0; n < count; ++n) cp.store.setText(*promptAt(numbering, n), textOf(n));
+}
+
+// Gives the written prompts `total` characters in all, 20 per prompt at most.
+inline void setTotalCharacters(Codeplug& cp, int total) {
+  setWrittenPrompts(cp, [&](int) {
+    const int n = std::min(total, 20);
+    total -= n;
+    return std::string(std::size_t(n), 'A');
+  });
+}
+
+class RecordingOperator : public Operator {
+ public:
+  void showMessage(int code, const MessageArgs&) override { messages.push_back(code); }
+  int confirm(int) override { return kAnswerYes; }
+  std::optional<std::string> askPassword(const std::string&) override { return std::nullopt; }
+  void progress(int, const std::string&) override {}
+  std::vector<int> messages;
+};
+
+}  // namespace kpps::test
