@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the prompt tests: a codeplug of a pager type with its prompts
 // set from a text pattern.
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -27,12 +28,15 @@ inline void setWrittenPrompts(Codeplug& cp, const std::function<std::string(int)
   for (int n = 0; n < count; ++n) cp.store.setText(*promptAt(numbering, n), textOf(n));
 }
 
-// Gives the written prompts `total` characters in all, 20 per prompt at most.
+// Gives the written prompts `total` characters in all, from 1 (an empty
+// prompt packs as one space) to 20 per prompt.
 inline void setTotalCharacters(Codeplug& cp, int total) {
-  setWrittenPrompts(cp, [&](int) {
-    const int n = std::min(total, 20);
-    total -= n;
-    return std::string(std::size_t(n), 'A');
+  const int type = cp.store.get(Setting::pagerType);
+  const int count = promptNumbersWritten(type, cp.store.get(Setting::showSource) != 0);
+  setWrittenPrompts(cp, [&](int n) {
+    const int length = std::clamp(total - (count - n - 1), 1, 20);
+    total -= length;
+    return std::string(std::size_t(length), 'A');
   });
 }
 

@@ -183,8 +183,10 @@ void loadDefaultSettings(Codeplug& codeplug, int pagerType) {
   store.set(S::internationalCharSet, 0);
   store.set(S::showSource, 0);
   codeplug.packedPrompts = true;
-  loadDefaultPrompts(codeplug, kLanguageEnglish);
+  // The extended loader first: it gives every prompt its text, and the
+  // loader of the older layouts then marks the built-in texts its layout has.
   loadExtendedDefaultPrompts(codeplug, kLanguageEnglish);
+  loadDefaultPrompts(codeplug, kLanguageEnglish);
   // The Latin languages show all three function menu entries.
   store.set(S::functionMenuDisplay, 2);
 
