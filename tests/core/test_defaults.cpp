@@ -58,6 +58,7 @@ TEST(DefaultSettings, Type35Overrides) {
   EXPECT_EQ(cp.store.text(Setting::code01), "1106798");
   EXPECT_EQ(cp.store.text(Setting::code02), "2000008");
   EXPECT_EQ(cp.store.text(Setting::code03), "       ");
+  EXPECT_EQ(cp.store.text(Setting::extraCode32), "       ");
   EXPECT_EQ(cp.store.get(Setting::internationalPrompt), kLanguageKorean);
   EXPECT_FALSE(cp.packedPrompts);
   EXPECT_EQ(cp.store.text(Setting::frequency), "327.5250");

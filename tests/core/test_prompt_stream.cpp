@@ -290,3 +290,23 @@ TEST(PromptStream, ReadingBitsAcrossBytes) {
 
 }  // namespace
 }  // namespace kpps
+
+namespace kpps {
+namespace {
+
+TEST(PromptStream, LegacyStreamsHaveNoZoomPrompts) {
+  std::array<Byte, 510> area{};
+  PromptWriter writer(area);
+  for (int k = 0; k < 30; ++k) writer.writeText("R" + std::to_string(k), 49);
+  SettingsStore store;
+  store.setText(Setting::zoomInPrompt, "ZOOM IN");
+  readPromptStream(store, area, 49, true);
+  EXPECT_EQ(store.text(Setting::deleteAllPrompt), "R7");        // 7 stays 7
+  EXPECT_EQ(store.text(Setting::setMsgAlarmPrompt), "R14");     // 14 stays 14
+  EXPECT_EQ(store.text(Setting::setOffPrompt), "R15");          // standard 17
+  EXPECT_EQ(store.text(Setting::setTimePrompt), "R29");         // standard 31
+  EXPECT_EQ(store.text(Setting::zoomInPrompt), "ZOOM IN");      // untouched
+}
+
+}  // namespace
+}  // namespace kpps

@@ -23,6 +23,14 @@ struct TextDefault {
   std::string_view text;
 };
 
+// Synthesiser defaults of both receivers; a converted type-32 codeplug
+// takes the 12.8 MHz reference for its main receiver.
+constexpr int kReferenceHz = 20950000;
+constexpr int kConversionReferenceHz = 12800000;
+constexpr int kMultiplier = 2;
+constexpr int kIfOffsetHz = 21400000;
+constexpr int kChannelStepHz = 12500;
+
 // The default table, group by group, in the order it is applied.
 constexpr std::array kTextDefaults = {
     TextDefault{S::ICN, "1234567890"},
@@ -75,18 +83,14 @@ constexpr std::array kNumberDefaults = {
     NumberDefault{S::displayContrast, 9}, NumberDefault{S::zoom35, 0},
     // Memory
     NumberDefault{S::maildropMemory, 1},
-    // Image fields that no page shows
+    // Image fields that no page shows (the kept ones follow below)
     NumberDefault{S::count084, 50}, NumberDefault{S::receiverType, 0}, NumberDefault{S::stopDecodeOptionBit, 1},
-    NumberDefault{S::keptByte03d, 90}, NumberDefault{S::keptByte03e, 78}, NumberDefault{S::keptByte03f, 98},
-    NumberDefault{S::keptByte2ff, 9}, NumberDefault{S::keptBits074, 2}, NumberDefault{S::synthKeptBit1, 0},
-    NumberDefault{S::synthKeptBit2, 0}, NumberDefault{S::synthKeptField1, 1}, NumberDefault{S::synthKeptField2, 14},
-    NumberDefault{S::synthKeptField3, 16},
     // Synthesiser of the main and the second receiver
-    NumberDefault{S::synthReferenceHz, 20950000}, NumberDefault{S::synthMultiplier, 2},
-    NumberDefault{S::synthIfOffsetHz, 21400000}, NumberDefault{S::synthChannelStepHz, 12500},
+    NumberDefault{S::synthReferenceHz, kReferenceHz}, NumberDefault{S::synthMultiplier, kMultiplier},
+    NumberDefault{S::synthIfOffsetHz, kIfOffsetHz}, NumberDefault{S::synthChannelStepHz, kChannelStepHz},
     NumberDefault{S::synthInjectionSide, 0}, NumberDefault{S::PLL_Type, 0},
-    NumberDefault{S::synth2ReferenceHz, 20950000}, NumberDefault{S::synth2Multiplier, 2},
-    NumberDefault{S::synth2IfOffsetHz, 21400000}, NumberDefault{S::synth2ChannelStepHz, 12500},
+    NumberDefault{S::synth2ReferenceHz, kReferenceHz}, NumberDefault{S::synth2Multiplier, kMultiplier},
+    NumberDefault{S::synth2IfOffsetHz, kIfOffsetHz}, NumberDefault{S::synth2ChannelStepHz, kChannelStepHz},
     NumberDefault{S::synth2InjectionSide, 0}, NumberDefault{S::synth2Type, 0},
     NumberDefault{S::supportDualFreq, 0}, NumberDefault{S::dualFreqMenu, 0}, NumberDefault{S::dualFreqValue, 2},
     // User key password
@@ -94,6 +98,31 @@ constexpr std::array kNumberDefaults = {
     NumberDefault{S::keyPasswordTimeout1, 300}, NumberDefault{S::keyPasswordTimeout2, 300},
     NumberDefault{S::keyPasswordExtra1, 0}, NumberDefault{S::keyPasswordExtra2, 5},
     NumberDefault{S::keyPasswordExtra3, 0},
+};
+
+// Kept image bytes and fields, also restored by the conversion defaults.
+constexpr std::array kKeptDefaults = {
+    NumberDefault{S::keptByte03d, 90}, NumberDefault{S::keptByte03e, 78}, NumberDefault{S::keptByte03f, 98},
+    NumberDefault{S::keptByte2ff, 9}, NumberDefault{S::keptBits074, 2}, NumberDefault{S::synthKeptBit1, 0},
+    NumberDefault{S::synthKeptBit2, 0}, NumberDefault{S::synthKeptField1, 1}, NumberDefault{S::synthKeptField2, 14},
+    NumberDefault{S::synthKeptField3, 16},
+};
+
+// The conversion defaults: the fields a type-32 codeplug lacks.
+constexpr std::array kConversionNumbers = {
+    NumberDefault{S::alarmAlwaysAudible, 1}, NumberDefault{S::keyChirp, 0}, NumberDefault{S::batteryGauge, 1},
+    NumberDefault{S::batteryGaugeHiLevel, 9}, NumberDefault{S::batteryGaugeMedLevel, 8},
+    NumberDefault{S::batteryGaugeLoLevel, 7}, NumberDefault{S::lowCellPeriod, 12},
+    NumberDefault{S::printerEnabled, 0}, NumberDefault{S::messagePreview, 1}, NumberDefault{S::showMemFull, 1},
+    NumberDefault{S::stopDecodeMissSync, 0},
+    NumberDefault{S::synthReferenceHz, kConversionReferenceHz}, NumberDefault{S::synthMultiplier, kMultiplier},
+    NumberDefault{S::synthIfOffsetHz, kIfOffsetHz}, NumberDefault{S::synthChannelStepHz, kChannelStepHz},
+    NumberDefault{S::synthInjectionSide, 0}, NumberDefault{S::PLL_Type, 0},
+};
+constexpr std::array kConversionTexts = {
+    TextDefault{S::endMsgChar, "04"},
+    TextDefault{S::contrastAdjustValue, "009"},
+    TextDefault{S::IconContrastAdjustValue, "3"},
 };
 
 // Alert defaults of the types that have reminder and default alert tones.
@@ -129,8 +158,6 @@ constexpr std::string_view kTraditionalChineseSetTimeAlarm = "\xAE\xC9\xB6\xA1\x
 constexpr std::string_view kSimplifiedChineseSetTimeAlarm = "\xCA\xB1\xBC\xE4\xC4\xD6\xD6\xD3!!";
 constexpr std::string_view kThaiSetTimeAlarm = "\xA0\xA0\xA0\xA0\xA0\xA0\xA0\xA0\xA0\xA0";
 
-constexpr int kConversionReferenceHz = 12800000;
-
 template <typename Table>
 void applyNumbers(SettingsStore& store, const Table& table) {
   for (const NumberDefault& d : table) store.set(d.setting, d.value);
@@ -141,14 +168,6 @@ void applyTexts(SettingsStore& store, const Table& table) {
 }
 
 int personalMemoryCodeFor(const SettingsStore& store) { return store.get(S::memorySizeKB) == 32 ? 10 : 5; }
-
-void applyImageFieldDefaults(SettingsStore& store) {
-  for (Setting s : {S::count084, S::receiverType, S::stopDecodeOptionBit, S::keptByte03d, S::keptByte03e,
-                    S::keptByte03f, S::keptByte2ff, S::keptBits074, S::synthKeptBit1, S::synthKeptBit2,
-                    S::synthKeptField1, S::synthKeptField2, S::synthKeptField3})
-    for (const NumberDefault& d : kNumberDefaults)
-      if (d.setting == s) store.set(s, d.value);
-}
 
 }  // namespace
 
@@ -163,6 +182,7 @@ void loadDefaultSettings(Codeplug& codeplug, int pagerType) {
 
   applyTexts(store, kTextDefaults);
   applyNumbers(store, kNumberDefaults);
+  applyNumbers(store, kKeptDefaults);
   for (int n = 0; n < 16; ++n) {
     store.set(nthSetting(S::codeType01, n), 0);
     store.setText(nthSetting(S::code01, n), "       ");
@@ -170,6 +190,7 @@ void loadDefaultSettings(Codeplug& codeplug, int pagerType) {
     for (Setting letters : {S::priority01, S::onOffDuty01, S::fixAlert01, S::interruptVib01, S::crescendo01})
       store.setText(nthSetting(letters, n), "NNNN");
   }
+  for (int n = 0; n < 16; ++n) store.setText(nthSetting(S::extraCode17, n), "       ");
   store.setText(S::code01, "1234567");
   store.setText(S::pleasingAlertTune, std::string(16, '\xE9'));
   store.setText(S::keyPasswordKeys, std::string(8, '\0'));
@@ -215,24 +236,10 @@ void loadConversionDefaults(Codeplug& codeplug, int targetType) {
       store.setText(S::setTimeAlarmPrompt, kThaiSetTimeAlarm);
     }
   }
-  for (Setting s : {S::alarmAlwaysAudible, S::batteryGauge, S::messagePreview, S::showMemFull})
-    store.set(s, 1);
-  for (Setting s : {S::keyChirp, S::printerEnabled, S::stopDecodeMissSync}) store.set(s, 0);
-  store.set(S::batteryGaugeHiLevel, 9);
-  store.set(S::batteryGaugeMedLevel, 8);
-  store.set(S::batteryGaugeLoLevel, 7);
-  store.set(S::lowCellPeriod, 12);
-  store.setText(S::endMsgChar, "04");
-  store.setText(S::contrastAdjustValue, "009");
-  store.setText(S::IconContrastAdjustValue, "3");
+  applyNumbers(store, kConversionNumbers);
+  applyTexts(store, kConversionTexts);
+  applyNumbers(store, kKeptDefaults);
   store.set(S::personalMemorySizeCode, personalMemoryCodeFor(store));
-  applyImageFieldDefaults(store);
-  store.set(S::synthReferenceHz, kConversionReferenceHz);
-  store.set(S::synthMultiplier, 2);
-  store.set(S::synthIfOffsetHz, 21400000);
-  store.set(S::synthChannelStepHz, 12500);
-  store.set(S::synthInjectionSide, 0);
-  store.set(S::PLL_Type, 0);
   codeplug.keepOldPromptBytes = false;
 }
 

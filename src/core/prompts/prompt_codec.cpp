@@ -73,32 +73,36 @@ int packPrompts(Codeplug& codeplug) {
   return finalIndex;
 }
 
-void readPackedPrompts(Codeplug& codeplug) {
-  SettingsStore& store = codeplug.store;
-  const int type = store.get(Setting::pagerType);
-  if (codeplug.image.size() <= std::size_t(kPromptAreaOffset)) return;  // no image to read
-  const PromptLayoutInfo info = promptLayoutOf(type);
+void readPromptStream(SettingsStore& store, std::span<const Byte> area, int pagerType, bool legacyNumbering) {
+  const PromptLayoutInfo info = promptLayoutOf(pagerType);
   const int language = store.get(Setting::internationalPrompt);
-  const BuiltInTable table = readingTableOf(type);
-  const std::span<const Byte> stream = promptArea(codeplug, type);
+  const BuiltInTable table = readingTableOf(pagerType);
+  constexpr int kFirstAfterZoom = 15;  // legacy streams skip Zoom In and Zoom Out
 
-  static PromptIndex index;  // rebuilt on every read
-  index.build(stream, info.lastIndexEntry);
-  const int count = std::min(index.size(), promptCount(info.numbering));
-  for (int n = 0; n < count; ++n) {
-    const Setting prompt = *promptAt(info.numbering, n);
-    if (!index.at(n).reference) {
-      store.setText(prompt, index.readText(stream, n, type, promptDisplayLength(type, n)));
-      setPromptDefaultFlag(store, prompt, false);
-    } else if (table != BuiltInTable::None && builtInPromptNumber(table, language, n)) {
+  PromptIndex index;
+  index.build(area, info.lastIndexEntry);
+  for (int k = 0; k < index.size(); ++k) {
+    const int n = legacyNumbering && k >= kFirstAfterZoom ? k + 2 : k;
+    const std::optional<Setting> prompt = promptAt(info.numbering, n);
+    if (!prompt) break;
+    if (!index.at(k).reference) {
+      store.setText(*prompt, index.readText(area, k, pagerType, promptDisplayLength(pagerType, n)));
+      setPromptDefaultFlag(store, *prompt, false);
+    } else if (builtInPromptNumber(table, language, n)) {
       // The stored built-in number is not shown; the table decides.
-      store.setText(prompt, kDefaultMarker);
-      setPromptDefaultFlag(store, prompt, true);
+      store.setText(*prompt, kDefaultMarker);
+      setPromptDefaultFlag(store, *prompt, true);
     } else {
-      store.setText(prompt, defaultPromptText(language, prompt, type));
-      setPromptDefaultFlag(store, prompt, false);
+      store.setText(*prompt, defaultPromptText(language, *prompt, pagerType));
+      setPromptDefaultFlag(store, *prompt, false);
     }
   }
+}
+
+void readPackedPrompts(Codeplug& codeplug) {
+  if (codeplug.image.size() <= std::size_t(kPromptAreaOffset)) return;  // no image to read
+  const int type = codeplug.store.get(Setting::pagerType);
+  readPromptStream(codeplug.store, promptArea(codeplug, type), type, false);
 }
 
 PromptMemoryCheck checkPromptMemory(Codeplug& codeplug, Operator* reporter) {

@@ -1,6 +1,8 @@
 #pragma once
 // The packed prompt stream of the image, read into and written from the
 // store's prompt settings, and the check that the prompts fit their area.
+#include <span>
+
 #include "codeplug/codeplug.h"
 
 namespace kpps {
@@ -11,6 +13,12 @@ class Operator;
 // default flags, by the prompt layout of the store's pagerType. Reads only
 // the prompt area inside the image's meaningful bytes.
 void readPackedPrompts(Codeplug& codeplug);
+
+// The reader behind readPackedPrompts, for any stream: reads `area` into the
+// prompt settings by the layout of the pager type. Legacy images have no Zoom
+// In and Zoom Out prompts: with legacyNumbering, stream numbers from 15 on
+// are the layout's numbers two higher. Bytes past `area` read as 0.
+void readPromptStream(SettingsStore& store, std::span<const Byte> area, int pagerType, bool legacyNumbering);
 
 // Packs the prompt settings into the image's prompt area (from 0xEC) by the
 // layout of the store's pagerType and returns the final byte index of the

@@ -28,8 +28,11 @@ struct PromptLayoutInfo {
   int lastIndexEntry;  // the index is built for numbers 0 to this
 };
 
-// Layout of a pager type. Types 158 and 159 (family 12) use the extended
-// layout with the E11 numbering.
+// Layout of a pager type. Types 158 and 159 (family 12) are read, packed
+// and measured with the extended layout and the E11 numbering (index to
+// 123, 1200-byte area): their image carries the extended prompt area, and
+// measuring them with the smaller standard stream would pass prompts that
+// the extended stream cannot hold.
 PromptLayoutInfo promptLayoutOf(int pagerType);
 
 // Bytes of the prompt area from offset 0xEC; the highest allowed final byte
@@ -48,7 +51,11 @@ std::optional<int> promptNumberOf(PromptNumbering numbering, Setting prompt);
 int promptNumbersWritten(int pagerType, bool showSource);
 
 // The table "<DEFAULT>" is packed with, and the one a reference read from a
-// stream is shown through.
+// stream is shown through. They differ only for the extended types of
+// layouts D to G, whose streams are read through the standard table though
+// the extended packer never writes references; every other type reads
+// through the table it packs with, so that a reference survives a read and
+// write unchanged.
 BuiltInTable packingTableOf(int pagerType);
 BuiltInTable readingTableOf(int pagerType);
 
