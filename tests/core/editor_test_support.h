@@ -10,23 +10,9 @@
 #include "editor/editor_model.h"
 #include "editor/view_names.h"
 #include "link/operator.h"
+#include "scripted_operator.h"
 
 namespace kpps::test {
-
-class ScriptedOperator : public Operator {
- public:
-  std::vector<int> messages;
-  std::vector<int> confirmations;
-  int answer = kAnswerYes;
-
-  void showMessage(int code, const MessageArgs& = {}) override { messages.push_back(code); }
-  int confirm(int code) override {
-    confirmations.push_back(code);
-    return answer;
-  }
-  std::optional<std::string> askPassword(const std::string&) override { return std::nullopt; }
-  void progress(int, const std::string&) override {}
-};
 
 // An editor holding a codeplug of one pager type with every code blank.
 class EditorFixture : public ::testing::Test {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "codeplug/codec_tables.h"
-#include "codeplug/password_scrambler.h"
+#include "prompts/password_scrambler.h"
 
 namespace kpps {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "codeplug/decoders.h"
-#include "codeplug/password_scrambler.h"
+#include "prompts/password_scrambler.h"
 #include "decode_fixture.h"
 
 namespace kpps {

@@ -31,3 +31,21 @@ TEST(TextFunctions, HexAndPadding) {
 
 }  // namespace
 }  // namespace kpps
+
+namespace kpps {
+namespace {
+
+TEST(TextFunctions, PadWithFillerOfTheLanguage) {
+  std::string latin = "AB";
+  EXPECT_EQ(padWithFiller(latin, 5, 0), 5u);
+  EXPECT_EQ(latin, "AB!!!");
+  std::string thai = "AB";
+  EXPECT_EQ(padWithFiller(thai, 4, 17), 4u);
+  EXPECT_EQ(thai, "AB\xA0\xA0");
+  std::string longer = "ABCDEF";
+  EXPECT_EQ(padWithFiller(longer, 4, 0), 6u);
+  EXPECT_EQ(longer, "ABCDEF");
+}
+
+}  // namespace
+}  // namespace kpps

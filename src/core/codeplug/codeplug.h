@@ -19,6 +19,12 @@ struct Codeplug {
 
   FieldOffsetMap offsets;          // loaded for image.pagerType() before any field access
   bool pagerUnprogrammed = false;  // the pager reported an unprogrammed codeplug
+  // Prompt storage flags. The decoder sets them from the image it reads; the
+  // prompt pages and the defaults set packedPrompts when a language is chosen.
+  bool packedPrompts = true;        // prompts are one packed stream (Latin languages)
+  bool keepOldPromptBytes = false;  // image flag: bytes behind the stream keep their values
+  bool firmwareR0102 = false;       // pager firmware "R0102": 474-byte prompt area for type 32
+  bool converterMode = false;       // a codeplug conversion target is selected
 };
 
 }  // namespace kpps

@@ -5,7 +5,7 @@
 #include "codeplug/band_split.h"
 #include "codeplug/codec_tables.h"
 #include "codeplug/decode_context.h"
-#include "codeplug/password_scrambler.h"
+#include "prompts/password_scrambler.h"
 #include "codeplug/synth_frequency.h"
 #include "prompts/text_functions.h"
 

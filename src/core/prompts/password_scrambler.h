@@ -1,16 +1,19 @@
 #pragma once
-// The character substitution that protects stored passwords: the 10-character
-// passwords of the codeplug image and the program's software password.
+// The character substitution that protects the stored passwords of the image
+// (OTA, group and download passwords) and the software password kept in the
+// configuration store.
 #include <string>
 #include <string_view>
 
 namespace kpps {
 
-// Scrambles a text character by character (position dependent).
+// Each character moves by its position + 1 places along a fixed table of 38
+// characters. Characters outside the table pass through unchanged, so
+// unscramble(scramble(t)) == t for every text.
 std::string scramblePassword(std::string_view plain);
-
-// Undoes scramblePassword. A character outside the substitution table is not
-// restored.
 std::string unscramblePassword(std::string_view scrambled);
+
+// The 38 plaintext characters of the table, in table order.
+std::string_view scramblerAlphabet();
 
 }  // namespace kpps

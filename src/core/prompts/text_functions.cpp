@@ -4,12 +4,20 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "prompts/prompt_languages.h"
+
 namespace kpps {
 
 std::string padWithSpaces(std::string_view text, std::size_t n) {
   std::string out(text);
   if (out.size() < n) out.append(n - out.size(), ' ');
   return out;
+}
+
+std::size_t padWithFiller(std::string& text, std::size_t n, int promptLanguage) {
+  const char filler = promptLanguage == kLanguageThai ? '\xA0' : '!';
+  if (text.size() < n) text.append(n - text.size(), filler);
+  return text.size();
 }
 
 std::string trimTrailingSpaces(std::string_view text) {

@@ -12,6 +12,10 @@ namespace kpps {
 
 // Appends spaces up to exactly n characters; a longer text is unchanged.
 std::string padWithSpaces(std::string_view text, std::size_t n);
+// Appends the filler of byte-for-byte prompts up to exactly n characters:
+// 0xA0 for Thai prompts (prompt language 17), "!" otherwise. A longer text
+// is unchanged. Returns the resulting length.
+std::size_t padWithFiller(std::string& text, std::size_t n, int promptLanguage);
 std::string trimTrailingSpaces(std::string_view text);
 std::string trimLeadingSpaces(std::string_view text);
 

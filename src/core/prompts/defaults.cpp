@@ -1,0 +1,246 @@
+#include "prompts/defaults.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "codeplug/pager_types.h"
+#include "prompts/default_prompts.h"
+#include "prompts/prompt_languages.h"
+#include "prompts/prompt_layouts.h"
+
+namespace kpps {
+namespace {
+
+using S = Setting;
+
+struct NumberDefault {
+  Setting setting;
+  int value;
+};
+struct TextDefault {
+  Setting setting;
+  std::string_view text;
+};
+
+// Synthesiser defaults of both receivers; a converted type-32 codeplug
+// takes the 12.8 MHz reference for its main receiver.
+constexpr int kReferenceHz = 20950000;
+constexpr int kConversionReferenceHz = 12800000;
+constexpr int kMultiplier = 2;
+constexpr int kIfOffsetHz = 21400000;
+constexpr int kChannelStepHz = 12500;
+
+// The default table, group by group, in the order it is applied.
+constexpr std::array kTextDefaults = {
+    TextDefault{S::ICN, "1234567890"},
+    TextDefault{S::frequency, "158.0125"},
+    TextDefault{S::downloadPassword, "BRINDLE VQ"},
+    TextDefault{S::otaPassword, "BRINDLE VQ"},
+    TextDefault{S::otaGroupPassword, "BRINDLE VQ"},
+    TextDefault{S::endMsgChar, "04"},
+    TextDefault{S::startCannedMsg, "0000"},
+    TextDefault{S::endCannedMsg, "0000"},
+    TextDefault{S::contrastAdjustValue, "009"},
+    TextDefault{S::IconContrastAdjustValue, "3"},
+};
+
+constexpr std::array kNumberDefaults = {
+    // General
+    NumberDefault{S::dataInversion, 0},
+    // Passwords
+    NumberDefault{S::securityLevel, 0}, NumberDefault{S::rfProgramming, 0},
+    NumberDefault{S::silentRFProgramming, 0},
+    // Alert
+    NumberDefault{S::disableAllAlerts, 0}, NumberDefault{S::alertFrequency, 1},
+    NumberDefault{S::alertDuration, 1}, NumberDefault{S::userChangableAlertMode, 1},
+    NumberDefault{S::userSelectableAlerts, 1}, NumberDefault{S::programmablePleasingAlert, 0},
+    NumberDefault{S::reminderAlertInterval, 1}, NumberDefault{S::reminderAlertTimeout, 7},
+    NumberDefault{S::enableMaildropAlert, 1}, NumberDefault{S::manualAlertReset, 0},
+    NumberDefault{S::lowCellAlert, 0}, NumberDefault{S::realTimeClock, 1}, NumberDefault{S::realTimeClock2, 1},
+    NumberDefault{S::internationalDate, 0}, NumberDefault{S::showTimeStamp, 1},
+    NumberDefault{S::individualMessageAlarm, 1}, NumberDefault{S::autoAlarmTurnOn, 1},
+    NumberDefault{S::autoOnOff, 1}, NumberDefault{S::autoOnOffAlert, 0}, NumberDefault{S::oorTime, 0},
+    NumberDefault{S::oorAlert, 0}, NumberDefault{S::vibrator, 1}, NumberDefault{S::std4PulseDuration, 1},
+    NumberDefault{S::std4RepeatPeriod, 1}, NumberDefault{S::keyChirp, 0}, NumberDefault{S::alarmAlwaysAudible, 1},
+    // Features
+    NumberDefault{S::retainErroredNumeric, 0}, NumberDefault{S::retainErroredNonNumeric, 1},
+    NumberDefault{S::retainBetterMaildrop, 1}, NumberDefault{S::personalMessageNotebook, 1},
+    NumberDefault{S::maildropMessageNotebook, 1}, NumberDefault{S::duplication, 1},
+    NumberDefault{S::sourceIndependentDuplication, 0}, NumberDefault{S::sequentialLockoutPeriod, 0},
+    NumberDefault{S::truncatedMessageIndicator, 0}, NumberDefault{S::badDataIndication, 1},
+    NumberDefault{S::messageContinueIndicator, 1}, NumberDefault{S::deleteSlotNumber, 0},
+    NumberDefault{S::readTimeout, 1}, NumberDefault{S::fastScrollTime, 4}, NumberDefault{S::allowOff, 1},
+    NumberDefault{S::manualDelete, 1}, NumberDefault{S::messageLocking, 1},
+    NumberDefault{S::nonVolatileMemory, 1}, NumberDefault{S::memoryCleanup, 1},
+    NumberDefault{S::B14bitDecoding, 0}, NumberDefault{S::asciiDefault, 0}, NumberDefault{S::messagePreview, 1},
+    NumberDefault{S::autoBacklight, 1}, NumberDefault{S::deafPager, 0}, NumberDefault{S::stopDecodeMissSync, 0},
+    // More Features
+    NumberDefault{S::ideoNumericCanned, 0}, NumberDefault{S::regularCannedMsg, 0},
+    NumberDefault{S::printerEnabled, 0}, NumberDefault{S::showMemFull, 1}, NumberDefault{S::batteryGauge, 1},
+    NumberDefault{S::batteryGaugeHiLevel, 9}, NumberDefault{S::batteryGaugeMedLevel, 8},
+    NumberDefault{S::batteryGaugeLoLevel, 7}, NumberDefault{S::lowCellPeriod, 12},
+    NumberDefault{S::displayContrast, 9}, NumberDefault{S::zoomWhileOff, 0},
+    // Memory
+    NumberDefault{S::maildropMemory, 1},
+    // Image fields that no page shows (the kept ones follow below)
+    NumberDefault{S::count084, 50}, NumberDefault{S::receiverType, 0}, NumberDefault{S::stopDecodeOptionBit, 1},
+    // Synthesiser of the main and the second receiver
+    NumberDefault{S::synthReferenceHz, kReferenceHz}, NumberDefault{S::synthMultiplier, kMultiplier},
+    NumberDefault{S::synthIfOffsetHz, kIfOffsetHz}, NumberDefault{S::synthChannelStepHz, kChannelStepHz},
+    NumberDefault{S::synthInjectionSide, 0}, NumberDefault{S::PLL_Type, 0},
+    NumberDefault{S::synth2ReferenceHz, kReferenceHz}, NumberDefault{S::synth2Multiplier, kMultiplier},
+    NumberDefault{S::synth2IfOffsetHz, kIfOffsetHz}, NumberDefault{S::synth2ChannelStepHz, kChannelStepHz},
+    NumberDefault{S::synth2InjectionSide, 0}, NumberDefault{S::synth2Type, 0},
+    NumberDefault{S::supportDualFreq, 0}, NumberDefault{S::dualFreqMenu, 0}, NumberDefault{S::dualFreqValue, 2},
+    // User key password
+    NumberDefault{S::keyPasswordLengthCode, 0}, NumberDefault{S::keyPasswordPattern, 0},
+    NumberDefault{S::keyPasswordTimeout1, 300}, NumberDefault{S::keyPasswordTimeout2, 300},
+    NumberDefault{S::keyPasswordExtra1, 0}, NumberDefault{S::keyPasswordExtra2, 5},
+    NumberDefault{S::keyPasswordExtra3, 0},
+};
+
+// Kept image bytes and fields, also restored by the conversion defaults.
+constexpr std::array kKeptDefaults = {
+    NumberDefault{S::kept03d, 90}, NumberDefault{S::kept03e, 78}, NumberDefault{S::kept03f, 98},
+    NumberDefault{S::keptByteTail, 9}, NumberDefault{S::keptBits074, 2}, NumberDefault{S::keptRefFlag1, 0},
+    NumberDefault{S::keptRefFlag2, 0}, NumberDefault{S::synthKeptField1, 1}, NumberDefault{S::synthKeptField2, 14},
+    NumberDefault{S::synthKeptField3, 16},
+};
+
+// The conversion defaults: the fields a type-32 codeplug lacks.
+constexpr std::array kConversionNumbers = {
+    NumberDefault{S::alarmAlwaysAudible, 1}, NumberDefault{S::keyChirp, 0}, NumberDefault{S::batteryGauge, 1},
+    NumberDefault{S::batteryGaugeHiLevel, 9}, NumberDefault{S::batteryGaugeMedLevel, 8},
+    NumberDefault{S::batteryGaugeLoLevel, 7}, NumberDefault{S::lowCellPeriod, 12},
+    NumberDefault{S::printerEnabled, 0}, NumberDefault{S::messagePreview, 1}, NumberDefault{S::showMemFull, 1},
+    NumberDefault{S::stopDecodeMissSync, 0},
+    NumberDefault{S::synthReferenceHz, kConversionReferenceHz}, NumberDefault{S::synthMultiplier, kMultiplier},
+    NumberDefault{S::synthIfOffsetHz, kIfOffsetHz}, NumberDefault{S::synthChannelStepHz, kChannelStepHz},
+    NumberDefault{S::synthInjectionSide, 0}, NumberDefault{S::PLL_Type, 0},
+};
+constexpr std::array kConversionTexts = {
+    TextDefault{S::endMsgChar, "04"},
+    TextDefault{S::contrastAdjustValue, "009"},
+    TextDefault{S::IconContrastAdjustValue, "3"},
+};
+
+// Alert defaults of the types that have reminder and default alert tones.
+constexpr std::array kToneDefaults = {
+    NumberDefault{S::reminderAlertDuration, 0}, NumberDefault{S::defaultAlert, 0},
+    NumberDefault{S::defaultReminderAlert, 0}, NumberDefault{S::defaultAlertTone, 1},
+    NumberDefault{S::defaultReminderAlertTone, 1},
+};
+
+// Pager type 35 (Korean) overrides.
+constexpr std::array kType35Numbers = {
+    NumberDefault{S::receiverType, 1}, NumberDefault{S::keptBits074, 0}, NumberDefault{S::codeType02, 2},
+    NumberDefault{S::internationalPrompt, kLanguageKorean}, NumberDefault{S::functionMenuDisplay, 0},
+    NumberDefault{S::B14bitDecoding, 0}, NumberDefault{S::ideoNumericCanned, 1},
+    NumberDefault{S::regularCannedMsg, 1}, NumberDefault{S::keyChirp, 1}, NumberDefault{S::oorTime, 7},
+    NumberDefault{S::retainErroredNumeric, 1}, NumberDefault{S::truncatedMessageIndicator, 1},
+    NumberDefault{S::rfProgramming, 1}, NumberDefault{S::zoomWhileOff, 1},
+};
+constexpr std::array kType35Texts = {
+    TextDefault{S::frequency, "327.5250"}, TextDefault{S::code01, "1106798"}, TextDefault{S::code02, "2000008"},
+    TextDefault{S::function01, "NIII"}, TextDefault{S::function02, "IIII"}, TextDefault{S::function03, "NIII"},
+    TextDefault{S::function04, "NIII"}, TextDefault{S::type35Table137, "0000"},
+    TextDefault{S::type35Table13b, "0000"},
+    // "MALVORIA" in Hangul (four syllables of the 7-bit KS X 1001 code the
+    // pager's Korean font uses), padded with the filler "!".
+    TextDefault{S::koreanPowerUpPrompt, "\x38\x3B\x3A\x38\x38\x2E\x3E\x46!!!!!!!!!!"},
+    TextDefault{S::koreanDisablePagerPrompt, "!!!!!!!!!!!!!!!!!!"},
+};
+
+// Set Time & Alarm of the Chinese editions with byte-for-byte prompts: the
+// words for "time alarm" in Big5 and GB2312, padded with "!" to 10 bytes.
+constexpr std::string_view kTraditionalChineseSetTimeAlarm = "\xAE\xC9\xB6\xA1\xBE\x78\xC4\xC1!!";
+constexpr std::string_view kSimplifiedChineseSetTimeAlarm = "\xCA\xB1\xBC\xE4\xC4\xD6\xD6\xD3!!";
+constexpr std::string_view kThaiSetTimeAlarm = "\xA0\xA0\xA0\xA0\xA0\xA0\xA0\xA0\xA0\xA0";
+
+template <typename Table>
+void applyNumbers(SettingsStore& store, const Table& table) {
+  for (const NumberDefault& d : table) store.set(d.setting, d.value);
+}
+template <typename Table>
+void applyTexts(SettingsStore& store, const Table& table) {
+  for (const TextDefault& d : table) store.setText(d.setting, d.text);
+}
+
+int personalMemoryCodeFor(const SettingsStore& store) { return store.get(S::memorySizeKB) == 32 ? 10 : 5; }
+
+}  // namespace
+
+void loadDefaultSettings(Codeplug& codeplug, int pagerType) {
+  SettingsStore& store = codeplug.store;
+  const int memorySizeKB = store.get(S::memorySizeKB);
+  const int ideoLanguage = store.get(S::ideoLanguage);
+  store.clear();
+  store.set(S::pagerType, pagerType);
+  store.set(S::memorySizeKB, memorySizeKB);
+  store.set(S::ideoLanguage, ideoLanguage);
+
+  applyTexts(store, kTextDefaults);
+  applyNumbers(store, kNumberDefaults);
+  applyNumbers(store, kKeptDefaults);
+  for (int n = 0; n < 16; ++n) {
+    store.set(nthSetting(S::codeType01, n), 0);
+    store.setText(nthSetting(S::code01, n), "       ");
+    store.setText(nthSetting(S::function01, n), "TNAA");
+    for (Setting letters : {S::priority01, S::onOffDuty01, S::fixAlert01, S::interruptVib01, S::crescendo01})
+      store.setText(nthSetting(letters, n), "NNNN");
+  }
+  for (int n = 0; n < 16; ++n) store.setText(nthSetting(S::extraCode17, n), "       ");
+  store.setText(S::code01, "1234567");
+  store.setText(S::pleasingAlertTune, "E9E9E9E9E9E9E9E9E9E9E9E9E9E9E9E9");
+  store.setText(S::keyPasswordKeys, std::string(8, '\0'));
+  if (inTypeSet(pagerType, kExtended) || codeplug.converterMode) applyNumbers(store, kToneDefaults);
+  if (pagerType == 32) store.set(S::maildropMessageNotebook, 0);
+  store.set(S::personalMemorySizeCode, personalMemoryCodeFor(store));
+  codeplug.keepOldPromptBytes = false;
+
+  // Prompts: language, set and packed flag first, then both loaders.
+  store.set(S::internationalPrompt, kLanguageEnglish);
+  store.set(S::internationalCharSet, 0);
+  store.set(S::showSource, 0);
+  codeplug.packedPrompts = true;
+  // The extended loader first: it gives every prompt its text, and the
+  // loader of the older layouts then marks the built-in texts its layout has.
+  loadExtendedDefaultPrompts(codeplug, kLanguageEnglish);
+  loadDefaultPrompts(codeplug, kLanguageEnglish);
+  // The Latin languages show all three function menu entries.
+  store.set(S::functionMenuDisplay, 2);
+
+  if (pagerType == 35) {
+    applyNumbers(store, kType35Numbers);
+    applyTexts(store, kType35Texts);
+    store.setText(S::type35Table13f, std::string(640, '0'));
+    store.setText(S::type35Table27f, std::string(128, '0'));
+    store.setText(S::type35Table2bf, std::string(64, '0'));
+    codeplug.packedPrompts = false;
+  }
+}
+
+void loadConversionDefaults(Codeplug& codeplug, int targetType) {
+  SettingsStore& store = codeplug.store;
+  const int language = store.get(S::internationalPrompt);
+  if (targetType != 35) {
+    if (codeplug.packedPrompts) {
+      store.setText(S::setTimeAlarmPrompt, defaultPromptText(language, S::setTimeAlarmPrompt, targetType));
+      setPromptDefaultFlag(store, S::setTimeAlarmPrompt, false);
+    } else if (language == kLanguageTraditionalChinese) {
+      store.setText(S::setTimeAlarmPrompt, kTraditionalChineseSetTimeAlarm);
+    } else if (language == kLanguageSimplifiedChinese) {
+      store.setText(S::setTimeAlarmPrompt, kSimplifiedChineseSetTimeAlarm);
+    } else if (language == kLanguageThai) {
+      store.setText(S::setTimeAlarmPrompt, kThaiSetTimeAlarm);
+    }
+  }
+  applyNumbers(store, kConversionNumbers);
+  applyTexts(store, kConversionTexts);
+  applyNumbers(store, kKeptDefaults);
+  store.set(S::personalMemorySizeCode, personalMemoryCodeFor(store));
+  codeplug.keepOldPromptBytes = false;
+}
+
+}  // namespace kpps

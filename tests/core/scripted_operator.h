@@ -1,0 +1,27 @@
+#pragma once
+// The operator of the core tests: records every message and confirmation and
+// answers confirmations as the test sets `answer`.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "link/operator.h"
+
+namespace kpps::test {
+
+class ScriptedOperator : public Operator {
+ public:
+  std::vector<int> messages;
+  std::vector<int> confirmations;
+  int answer = kAnswerYes;
+
+  void showMessage(int code, const MessageArgs& = {}) override { messages.push_back(code); }
+  int confirm(int code) override {
+    confirmations.push_back(code);
+    return answer;
+  }
+  std::optional<std::string> askPassword(const std::string&) override { return std::nullopt; }
+  void progress(int, const std::string&) override {}
+};
+
+}  // namespace kpps::test
