@@ -23,6 +23,7 @@ struct EncodeFixture {
     codeplug.synthValid = true;
     SettingsStore& s = codeplug.store;
     s.set(Setting::freqBand, 1);
+    s.set(Setting::packedPrompts, 1);
     const bool fiveDecimals = type >= 145;
     s.setText(Setting::frequency, fiveDecimals ? "148.01250" : "148.0125");
     s.setText(Setting::frequency2, fiveDecimals ? "149.00000" : "");
