@@ -347,3 +347,47 @@ INSTANTIATE_TEST_SUITE_P(EveryType, EncodeRoundTrip, ::testing::ValuesIn(encoded
 
 }  // namespace
 }  // namespace kpps
+
+namespace kpps {
+namespace {
+
+// Bits no setting owns keep their image value through a load and a save.
+TEST(EncodeKeptBits, SurviveALoadAndASave) {
+  struct Kept {
+    std::size_t offset;
+    Byte mask;
+    bool newerOnly, hOnly;
+  } kept[] = {
+      {0x07d, 0x01, false, false},  // bit 0 of the alert flags
+      {0x0ad, 0xF0, false, false},  // above the low-cell period
+      {0x716, 0x80, true, false},   // above the default reminder pattern (D-G)
+      {0x0a9, 0x70, false, true},   // between time zone and clock check (H)
+  };
+  std::mt19937 rng(7);
+  for (int type : {49, 112, 113, 145, 147, 152, 177, 180}) {
+    const bool newer = *layoutOf(type) >= Layout::D;
+    const bool h = *layoutOf(type) == Layout::H;
+    for (int round = 0; round < 8; ++round) {
+      EncodeFixture f(type);
+      ASSERT_EQ(f.encode(), 0);
+      for (const Kept& k : kept) {
+        if ((k.newerOnly && (!newer || h)) || (k.hOnly && !h)) continue;
+        f.codeplug.image.at(k.offset) = Byte((f.at(k.offset) & ~k.mask) | (Byte(rng()) & k.mask));
+      }
+      f.codeplug.image.at(f.codeplug.offsets.offset(Field::keptByteTail)) = Byte(rng());
+      const CodeplugImage before = f.codeplug.image;
+      Codeplug again = f.decoded();
+      ASSERT_EQ(encodeImage(again), 0);
+      for (const Kept& k : kept) {
+        if ((k.newerOnly && (!newer || h)) || (k.hOnly && !h)) continue;
+        EXPECT_EQ(again.image.at(k.offset) & k.mask, before.at(k.offset) & k.mask)
+            << "type " << type << " offset " << k.offset;
+      }
+      const std::size_t tail = f.codeplug.offsets.offset(Field::keptByteTail);
+      EXPECT_EQ(again.image.at(tail), before.at(tail)) << "type " << type;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kpps

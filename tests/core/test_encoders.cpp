@@ -139,7 +139,7 @@ TEST(EncodeGeneral, HeaderVersionAndModelClass) {
     int type, codeMode;
     char modelClass;
   } cases[] = {{112, 0, '2'}, {116, 0, '2'}, {113, 0, '3'}, {48, 0, '0'}, {145, 2, '6'}, {147, 1, '4'},
-               {150, 0, '5'}, {152, 2, '9'}, {153, 1, '8'}, {177, 0, '7'}};
+               {150, 0, '5'}, {152, 2, '9'}, {153, 1, '8'}, {177, 0, '7'}, {158, 0, '0'}};
   for (const Case& c : cases) {
     EncodeFixture f(c.type);
     f.codeplug.image.at(0x097) = 0x26;

@@ -63,7 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BandCase{0, 6, 2, 4, 45'000'000, 12'800'000, 12500, 0x9b, 0x22},
                       BandCase{3, 1, 3, 1, 21'400'000, 20'950'000, 6250, 0x28, 0x72},
                       BandCase{3, 4, 3, 4, 21'400'000, 20'950'000, 12500, 0x3b, 0x72},
-                      BandCase{3, 6, 3, 6, 45'000'000, 12'800'000, 12500, 0x9d, 0x32}));
+                      BandCase{3, 6, 3, 6, 45'000'000, 12'800'000, 12500, 0x9d, 0x32}),
+    [](const ::testing::TestParamInfo<BandCase>& info) {
+      return "Table" + std::to_string(info.param.table) + "Band" + std::to_string(info.param.band);
+    });
 
 TEST(BandTables, BandOutsideTheTableSetsOnlyTheSides) {
   EncodeFixture f(152);
