@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "codeplug/codec.h"
 #include "codeplug/codeplug.h"
+#include "prompts/defaults.h"
 #include "codeplug/srecord_writer.h"
 #include "link/operator.h"
 
@@ -57,10 +59,10 @@ struct RecordingOperator : Operator {
   void progress(int, const std::string&) override {}
 };
 
-// A codeplug of `type` with a recognisable byte pattern over the bytes a file
-// holds (zero beyond), the type in byte 1,
-// this program's codeplug version and the header facts set (the memory
-// flag of the image matching the header's memory size).
+// A codeplug of `type` as this program writes it: the factory defaults
+// encoded over a recognisable byte pattern (so bytes no setting owns still
+// differ from record to record), with this program's codeplug version and
+// the header facts set. Types the encoders cannot write keep the pattern.
 inline Codeplug sampleCodeplug(int type, int ideoLanguage = 0, int memorySizeKB = 32) {
   Codeplug codeplug;
   CodeplugImage& image = codeplug.image;
@@ -70,8 +72,13 @@ inline Codeplug sampleCodeplug(int type, int ideoLanguage = 0, int memorySizeKB 
   image.at(head::kVersion) = kOwnVersionBytes[0];
   image.at(head::kVersion + 1) = kOwnVersionBytes[1];
   image.setBit(0x07b, 7, memorySizeKB >= 32);  // the image's own memory flag agrees with the header
+  codeplug.store.set(Setting::memorySizeKB, memorySizeKB);
+  loadDefaultSettings(codeplug, type);
   codeplug.store.set(Setting::ideoLanguage, ideoLanguage);
   codeplug.store.set(Setting::memorySizeKB, memorySizeKB);
+  codeplug.store.set(Setting::maildropMemory, memorySizeKB >= 32 ? 1 : 0);
+  Codeplug encoded = codeplug;
+  if (encodeImage(encoded) == 0) codeplug = encoded;
   return codeplug;
 }
 

@@ -19,6 +19,7 @@ inline Codeplug codeplugOfType(int type, bool showSource = true, int language = 
   cp.store.set(Setting::pagerType, type);
   cp.store.set(Setting::showSource, showSource ? 1 : 0);
   cp.store.set(Setting::internationalPrompt, language);
+  cp.store.set(Setting::packedPrompts, 1);
   return cp;
 }
 

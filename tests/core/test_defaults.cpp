@@ -60,7 +60,7 @@ TEST(DefaultSettings, Type35Overrides) {
   EXPECT_EQ(cp.store.text(Setting::code03), "       ");
   EXPECT_EQ(cp.store.text(Setting::extraCode32), "       ");
   EXPECT_EQ(cp.store.get(Setting::internationalPrompt), kLanguageKorean);
-  EXPECT_FALSE(cp.packedPrompts);
+  EXPECT_EQ(cp.store.get(Setting::packedPrompts), 0);
   EXPECT_EQ(cp.store.text(Setting::frequency), "327.5250");
   EXPECT_EQ(cp.store.text(Setting::function02), "IIII");
   EXPECT_EQ(cp.store.get(Setting::codeType02), 2);
@@ -81,7 +81,7 @@ TEST(DefaultSettings, Type35Overrides) {
   Codeplug other = defaultsFor(49);
   EXPECT_EQ(other.store.text(Setting::code01), "1234567");
   EXPECT_EQ(other.store.get(Setting::internationalPrompt), 0);
-  EXPECT_TRUE(other.packedPrompts);
+  EXPECT_EQ(other.store.get(Setting::packedPrompts), 1);
   EXPECT_EQ(other.store.get(Setting::functionMenuDisplay), 2);
 }
 
@@ -142,7 +142,7 @@ TEST(DefaultSettings, ConversionDefaults) {
   EXPECT_EQ(korean.store.text(Setting::setTimeAlarmPrompt), "KEEP");
 
   Codeplug thai = defaultsFor(32);
-  thai.packedPrompts = false;
+  thai.store.set(Setting::packedPrompts, 0);
   thai.store.set(Setting::internationalPrompt, kLanguageThai);
   loadConversionDefaults(thai, 49);
   EXPECT_EQ(thai.store.text(Setting::setTimeAlarmPrompt), std::string(10, '\xA0'));

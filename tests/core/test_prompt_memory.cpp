@@ -40,7 +40,7 @@ TEST(PromptMemoryCheck, LimitPassesAndOneMoreByteFails) {
     SCOPED_TRACE(c.type);
     for (int extra : {0, 1}) {
       Codeplug cp = codeplugOfType(c.type, true);
-      cp.firmwareR0102 = c.r0102;
+      if (c.r0102) cp.firmwareFlags.insert("R0102");
       setTotalCharacters(cp, charactersForIndex(c.records, c.limit + extra));
       ScriptedOperator op;
       const PromptMemoryCheck check = checkPromptMemory(cp, &op);
@@ -71,7 +71,7 @@ TEST(PromptMemoryCheck, WithoutReporterNoMessageAndByteForBytePromptsPass) {
   test::setWrittenPrompts(cp, [](int) { return std::string(20, 'Q'); });
   EXPECT_FALSE(checkPromptMemory(cp).fits);
 
-  cp.packedPrompts = false;
+  cp.store.set(Setting::packedPrompts, 0);
   cp.image.at(kPromptAreaOffset) = 0x42;
   const PromptMemoryCheck check = checkPromptMemory(cp);
   EXPECT_TRUE(check.fits);

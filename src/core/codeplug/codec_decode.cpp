@@ -22,6 +22,12 @@ int decodeImage(Codeplug& codeplug) {
     case Layout::H: result = decodeLayoutH(codeplug); break;
   }
   if (result == 0 && codeplug.offsets.has(Field::decoderParameters)) decodeDecoderParameters(codeplug);
+  if (result == 0) {
+    // What the encoders need to know about the image they will write back.
+    codeplug.synthValid = true;
+    codeplug.loadedPagerType = type;
+    if (*codeplug.offsets.layout() >= Layout::D) codeplug.newestModel = *codeplug.offsets.layout() == Layout::H;
+  }
   return result;
 }
 

@@ -3,6 +3,11 @@
 // its companion images and the decoded settings. One instance lives for the
 // whole run (owned by the main window or the command-line tool); operations
 // take it by reference.
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+
 #include "codeplug/codeplug_image.h"
 #include "codeplug/field_offsets.h"
 #include "settings/settings_store.h"
@@ -19,12 +24,18 @@ struct Codeplug {
 
   FieldOffsetMap offsets;          // loaded for image.pagerType() before any field access
   bool pagerUnprogrammed = false;  // the pager reported an unprogrammed codeplug
-  // Prompt storage flags. The decoder sets them from the image it reads; the
-  // prompt pages and the defaults set packedPrompts when a language is chosen.
-  bool packedPrompts = true;        // prompts are one packed stream (Latin languages)
+  // The decoder sets this from the image it reads; the prompt packer keeps
+  // the bytes behind the stream when it is set.
   bool keepOldPromptBytes = false;  // image flag: bytes behind the stream keep their values
-  bool firmwareR0102 = false;       // pager firmware "R0102": 474-byte prompt area for type 32
-  bool converterMode = false;       // a codeplug conversion target is selected
+
+  // Program state that steers the encoders (no page edits these).
+  bool synthValid = false;                // the synthesiser records hold usable values
+  int loadedPagerType = kNoPagerType;     // type of the last read or file load
+  bool newestModel = false;               // the loaded image or identified pager is of type 177-180
+  bool serviceContrastEdited = false;     // the service form's contrast key was pressed
+  bool converterMode = false;             // a codeplug conversion target is selected
+  std::set<std::string, std::less<>> firmwareFlags;  // "R0103" ... found in the pager's version text
+  bool hasFirmware(std::string_view name) const { return firmwareFlags.contains(name); }
 };
 
 }  // namespace kpps

@@ -35,6 +35,9 @@ constexpr int kChannelStepHz = 12500;
 constexpr std::array kTextDefaults = {
     TextDefault{S::ICN, "1234567890"},
     TextDefault{S::frequency, "158.0125"},
+    // The second receiver starts on the main frequency, like its synthesiser
+    // defaults, so a dual-frequency codeplug made from defaults can be encoded.
+    TextDefault{S::frequency2, "158.0125"},
     TextDefault{S::downloadPassword, "BRINDLE VQ"},
     TextDefault{S::otaPassword, "BRINDLE VQ"},
     TextDefault{S::otaGroupPassword, "BRINDLE VQ"},
@@ -169,6 +172,12 @@ void applyTexts(SettingsStore& store, const Table& table) {
 
 int personalMemoryCodeFor(const SettingsStore& store) { return store.get(S::memorySizeKB) == 32 ? 10 : 5; }
 
+// Prompts are either one packed stream or stored byte for byte.
+void setPackedPrompts(SettingsStore& store, bool packed) {
+  store.set(S::packedPrompts, packed ? 1 : 0);
+  store.set(S::byteForBytePrompts, packed ? 0 : 1);
+}
+
 }  // namespace
 
 void loadDefaultSettings(Codeplug& codeplug, int pagerType) {
@@ -203,7 +212,7 @@ void loadDefaultSettings(Codeplug& codeplug, int pagerType) {
   store.set(S::internationalPrompt, kLanguageEnglish);
   store.set(S::internationalCharSet, 0);
   store.set(S::showSource, 0);
-  codeplug.packedPrompts = true;
+  setPackedPrompts(store, true);
   // The extended loader first: it gives every prompt its text, and the
   // loader of the older layouts then marks the built-in texts its layout has.
   loadExtendedDefaultPrompts(codeplug, kLanguageEnglish);
@@ -217,7 +226,7 @@ void loadDefaultSettings(Codeplug& codeplug, int pagerType) {
     store.setText(S::type35Table13f, std::string(640, '0'));
     store.setText(S::type35Table27f, std::string(128, '0'));
     store.setText(S::type35Table2bf, std::string(64, '0'));
-    codeplug.packedPrompts = false;
+    setPackedPrompts(store, false);
   }
 }
 
@@ -225,7 +234,7 @@ void loadConversionDefaults(Codeplug& codeplug, int targetType) {
   SettingsStore& store = codeplug.store;
   const int language = store.get(S::internationalPrompt);
   if (targetType != 35) {
-    if (codeplug.packedPrompts) {
+    if (store.get(S::packedPrompts)) {
       store.setText(S::setTimeAlarmPrompt, defaultPromptText(language, S::setTimeAlarmPrompt, targetType));
       setPromptDefaultFlag(store, S::setTimeAlarmPrompt, false);
     } else if (language == kLanguageTraditionalChinese) {

@@ -1,0 +1,63 @@
+// Settings by name and text: the assignments of kpps edit and the
+// differences of kpps diff.
+#include <gtest/gtest.h>
+
+#include "settings/setting_edit.h"
+
+namespace kpps {
+namespace {
+
+TEST(SettingAssignment, StoresValuesAsTheEditorDoes) {
+  struct Case {
+    const char* name;
+    const char* value;
+    int result;
+    const char* stored;  // text, or the number as text
+  } cases[] = {
+      {"code01", "1234", kSettingAssigned, "0001234"},
+      {"code16", " 2097151 ", kSettingAssigned, "2097151"},
+      {"code02", "", kSettingAssigned, "       "},
+      {"code03", "NONE", kSettingAssigned, "       "},
+      {"extraCode20", "8", kSettingAssigned, "0000008"},
+      {"TimeUpdateCapcode", "99", kSettingAssigned, "0000099"},
+      {"code04", "7", kInvalidCodeValue, ""},
+      {"code04", "2097152", kInvalidCodeValue, ""},
+      {"code04", "12a", kInvalidCodeValue, ""},
+      {"codingFormat", "2", kSettingAssigned, "2"},
+      {"codingFormat", "two", kNotANumber, "0"},
+      {"maildropMemory", "1", kSettingAssigned, "1"},
+      {"maildropMemory", "2", kNotANumber, "0"},
+      {"Long_Alert_Period", "640", kSettingAssigned, "640"},
+      {"ICN", "ABCDEFGHIJKLMNOP", kSettingAssigned, "ABCDEFGHIJ"},
+      {"function01", "TNAHX", kSettingAssigned, "TNAH"},
+      {"noSuchSetting", "1", kUnknownSetting, ""},
+  };
+  for (const Case& c : cases) {
+    Codeplug codeplug;
+    EXPECT_EQ(applySettingAssignment(codeplug, c.name, c.value), c.result) << c.name << "=" << c.value;
+    if (const auto s = findSetting(c.name)) {
+      EXPECT_EQ(settingValueText(codeplug.store, *s), c.stored) << c.name;
+    }
+  }
+}
+
+TEST(SettingDiff, ListsEachDifferingSettingOnce) {
+  SettingsStore a, b;
+  EXPECT_TRUE(diffSettings(a, b).empty());
+  b.setText(Setting::code05, "0000100");
+  b.set(Setting::freqBand, 4);
+  a.set(Setting::nwBand, 1);
+  const std::vector<SettingDifference> d = diffSettings(a, b);
+  ASSERT_EQ(d.size(), 3U);
+  // In the order of the setting lists: general settings first.
+  EXPECT_EQ(d[0].name, "freqBand");
+  EXPECT_EQ(d[0].a, "0");
+  EXPECT_EQ(d[0].b, "4");
+  EXPECT_EQ(d[1].name, "nwBand");
+  EXPECT_EQ(d[2].name, "code05");
+  EXPECT_EQ(d[2].a, "");
+  EXPECT_EQ(d[2].b, "0000100");
+}
+
+}  // namespace
+}  // namespace kpps
