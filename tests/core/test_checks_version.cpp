@@ -44,7 +44,7 @@ TEST(CodeplugVersion, NewerLayoutsAreRefusedWithTheirVersionText) {
     EXPECT_EQ(args.versionText, c.text);
     const CodeplugVersion version = CodeplugVersion::fromBytes(c.first, c.second);
     EXPECT_EQ(bandSplitStoredIn(version), c.bandSplitStored);
-    EXPECT_EQ(versionMajor9(version), c.major9);
+    EXPECT_EQ(isVersionMajor9(version), c.major9);
   }
   MessageArgs args;
   checkCodeplugVersion(imageOfVersion(0x18, 0xC1), args);

@@ -61,7 +61,7 @@ int passVersionGate(DecodeContext& ctx) {
   ctx.store.set(Setting::codeplugVersion,
                 int(ctx.in.bigEndian(Field::codeplugVersion, 0, 2)));
   setFlag(ctx.store, Setting::bandSplitStored, bandSplitStoredIn(version));
-  setFlag(ctx.store, Setting::versionMajor9, versionMajor9(version));
+  setFlag(ctx.store, Setting::versionMajor9, isVersionMajor9(version));
   return 0;
 }
 

@@ -13,7 +13,7 @@ bool bandSplitStoredIn(const CodeplugVersion& version) {
   return version.number() > kLastVersionWithoutBandSplit.number();
 }
 
-bool versionMajor9(const CodeplugVersion& version) { return version.m == 9; }
+bool isVersionMajor9(const CodeplugVersion& version) { return version.m == 9; }
 
 int checkCodeplugVersion(const CodeplugImage& image, MessageArgs& args) {
   const CodeplugVersion version = CodeplugVersion::of(image);
@@ -23,7 +23,7 @@ int checkCodeplugVersion(const CodeplugImage& image, MessageArgs& args) {
 
 int checkPagerVersion(const CodeplugImage& pagerReadImage, SettingsStore& store, MessageArgs& args) {
   const CodeplugVersion version = CodeplugVersion::of(pagerReadImage);
-  store.set(Setting::versionMajor9, versionMajor9(version) ? 1 : 0);
+  store.set(Setting::versionMajor9, isVersionMajor9(version) ? 1 : 0);
   args.versionText = layoutVersionText(version.m, version.n, version.s);
   const int pager = version.number(), own = kOwnCodeplugVersion.number();
   return pager == own ? 0 : pager > own ? 1 : -1;

@@ -15,7 +15,7 @@ inline constexpr CodeplugVersion kOwnCodeplugVersion = {1, 8, 12, 0};
 // Versions above 8.2.5 keep the band split in the image.
 bool bandSplitStoredIn(const CodeplugVersion& version);
 // Layout major version 9: long alert, clock update and home-ID options.
-bool versionMajor9(const CodeplugVersion& version);
+bool isVersionMajor9(const CodeplugVersion& version);
 
 // 1, or -107 when the image's M.N.S is above 8.12.00; either way
 // args.versionText is the image's version ("R081300") for the message.
