@@ -11,6 +11,7 @@
 
 #include "codeplug/codec.h"
 #include "codeplug/codeplug.h"
+#include "codeplug/field_offsets.h"
 #include "prompts/defaults.h"
 #include "codeplug/srecord_writer.h"
 #include "link/operator.h"
@@ -59,10 +60,34 @@ struct RecordingOperator : Operator {
   void progress(int, const std::string&) override {}
 };
 
-// A codeplug of `type` as this program writes it: the factory defaults
-// encoded over a recognisable byte pattern (so bytes no setting owns still
-// differ from record to record), with this program's codeplug version and
-// the header facts set. Types the encoders cannot write keep the pattern.
+// A receiver of 465.0 MHz in band 5, in the store and in the image's
+// synthesiser block (type 0, 21.4 MHz IF above, 12.5 kHz comparison), so
+// that the range check before a save passes for the store as it is and for
+// a decode of the image. Places beyond the file's bytes are left alone.
+inline void putSampleFrequency(Codeplug& codeplug) {
+  CodeplugImage& image = codeplug.image;
+  const int type = image.pagerType();
+  FieldOffsetMap map;
+  if (!map.load(type)) return;
+  auto put = [&](Field field, std::uint32_t value, std::size_t count) {
+    if (map.has(field) && map.offset(field) + count <= fileImageSize(type))
+      writeBigEndian(image.span(map.offset(field), count), value);
+  };
+  for (Field n : {Field::synthN, Field::synthN2}) put(n, 2 * 35488, 3);
+  for (Field r : {Field::synthR, Field::synthR2}) put(r, 16 * 838, 3);
+  put(Field::synthControl, 0x3B, 1);
+  put(Field::synthReference, 0x42, 1);
+  image.at(0x099) = 1;                                  // injection side: IF above
+  image.at(0x073) = withBits(image.at(0x073), 3, 4, 5);  // band split 5
+  codeplug.store.setText(Setting::frequency, "465.00000");
+  codeplug.store.setText(Setting::frequency2, "465.00000");
+  codeplug.store.set(Setting::freqBand, 5);
+}
+
+// A codeplug of `type` with a recognisable byte pattern over the bytes a file
+// holds (zero beyond), a receiver frequency in its band, the type in byte 1,
+// this program's codeplug version and the header facts set (the memory
+// flag of the image matching the header's memory size).
 inline Codeplug sampleCodeplug(int type, int ideoLanguage = 0, int memorySizeKB = 32) {
   Codeplug codeplug;
   CodeplugImage& image = codeplug.image;
@@ -76,9 +101,7 @@ inline Codeplug sampleCodeplug(int type, int ideoLanguage = 0, int memorySizeKB 
   loadDefaultSettings(codeplug, type);
   codeplug.store.set(Setting::ideoLanguage, ideoLanguage);
   codeplug.store.set(Setting::memorySizeKB, memorySizeKB);
-  codeplug.store.set(Setting::maildropMemory, memorySizeKB >= 32 ? 1 : 0);
-  Codeplug encoded = codeplug;
-  if (encodeImage(encoded) == 0) codeplug = encoded;
+  putSampleFrequency(codeplug);
   return codeplug;
 }
 

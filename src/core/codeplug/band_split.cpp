@@ -24,6 +24,22 @@ int vhfCode(std::int64_t mhz) {
 
 }  // namespace
 
+const BandRange* bandRange(int band, bool wideBand2) {
+  if (band < 0 || band >= int(kBandRanges.size())) return nullptr;
+  if (band == 2 && wideBand2) return &kWideBand2;
+  return &kBandRanges[std::size_t(band)];
+}
+
+int bandMatches(std::int64_t hertz, int band) {
+  const BandRange* range = bandRange(band, true);
+  if (!range || !within(wholeMHz(hertz), range->lowMHz, range->highMHz)) return kNoBand;
+  return band;
+}
+
+int bandMatches(std::int64_t mainHertz, std::int64_t secondHertz, int band) {
+  return bandMatches(mainHertz, band) == band && bandMatches(secondHertz, band) == band ? band : kNoBand;
+}
+
 int bandOfFrequency(std::int64_t hertz) {
   const std::int64_t mhz = wholeMHz(hertz);
   for (int band = 0; band < int(kBandRanges.size()); ++band)

@@ -25,8 +25,20 @@ inline constexpr std::array<BandRange, 8> kBandRanges = {{
     {440, 449, 440.0f, 449.9875f},
 }};
 
+// Band 2 as the pagers of the new VHF band B see it (see bandMatches).
+inline constexpr BandRange kWideBand2 = {152, 163, 152.0f, 163.9875f};
+
+// The range of a band index, with band 2 widened when `wideBand2`; nullptr
+// for an index outside 0 to 7.
+const BandRange* bandRange(int band, bool wideBand2);
+
 // The first band 0 to 7 whose range holds the frequency, else kNoBand.
 int bandOfFrequency(std::int64_t hertz);
+
+// The index when the frequency (both frequencies) lies in that band's
+// classification range, band 2 taken as 152 to 163 MHz; else kNoBand.
+int bandMatches(std::int64_t hertz, int band);
+int bandMatches(std::int64_t mainHertz, std::int64_t secondHertz, int band);
 
 struct PairBand {
   int band;         // the band of the pair, or kNoBand

@@ -20,4 +20,10 @@ constexpr std::optional<CannedRange> defaultCannedRange(int ideoLanguage) {
   return std::nullopt;
 }
 
+// The range check of the ideographic editions: start and end, each read as
+// four hexadecimal characters (any other or missing character counts as 0),
+// lie within 3321-3F7E for Traditional Chinese and 7821-7D47 otherwise, and
+// the end is not below the start.
+bool cannedRangeValid(int ideoLanguage, std::string_view start, std::string_view end);
+
 }  // namespace kpps

@@ -7,13 +7,11 @@
 #include "codeplug/decode_context.h"
 #include "prompts/password_scrambler.h"
 #include "codeplug/synth_frequency.h"
+#include "codeplug/version_checks.h"
 #include "prompts/text_functions.h"
 
 namespace kpps {
 namespace {
-
-constexpr CodeplugVersion kOwnVersion = {1, 8, 12, 0};
-constexpr int kBandSplitFromVersion = (8 << 8) | (2 << 4) | 5;  // above 8.2.5: stored
 
 void setFlag(SettingsStore& store, Setting s, bool on) { store.set(s, on ? 1 : 0); }
 
@@ -59,11 +57,11 @@ std::string yesNoLetters(unsigned fourBits) {
 int passVersionGate(DecodeContext& ctx) {
   const CodeplugVersion version = CodeplugVersion::fromBytes(ctx.in.byte(Field::codeplugVersion),
                                                              ctx.in.byte(Field::codeplugVersion, 1));
-  if (version.number() > kOwnVersion.number()) return -107;
+  if (version.number() > kOwnCodeplugVersion.number()) return kErrorNewerCodeplugVersion;
   ctx.store.set(Setting::codeplugVersion,
                 int(ctx.in.bigEndian(Field::codeplugVersion, 0, 2)));
-  setFlag(ctx.store, Setting::bandSplitStored, version.number() > kBandSplitFromVersion);
-  setFlag(ctx.store, Setting::versionMajor9, version.m == 9);
+  setFlag(ctx.store, Setting::bandSplitStored, bandSplitStoredIn(version));
+  setFlag(ctx.store, Setting::versionMajor9, isVersionMajor9(version));
   return 0;
 }
 

@@ -8,7 +8,8 @@ namespace kpps {
 
 // The frequency check: 1 when the frequency lies in the selected band and
 // can be synthesised; otherwise -104 (with the band's limits in
-// args.lowerMHz/upperMHz) or -36.
+// args.lowerMHz/upperMHz) or -36. The band is checked first. No pager
+// serial number is known to a save, so family 8 takes the wide band 2.
 int checkFrequencyBeforeSave(const Codeplug& codeplug, MessageArgs& args);
 
 }  // namespace kpps

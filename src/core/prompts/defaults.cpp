@@ -172,13 +172,12 @@ void applyTexts(SettingsStore& store, const Table& table) {
 
 int personalMemoryCodeFor(const SettingsStore& store) { return store.get(S::memorySizeKB) == 32 ? 10 : 5; }
 
-// Prompts are either one packed stream or stored byte for byte.
+}  // namespace
+
 void setPackedPrompts(SettingsStore& store, bool packed) {
   store.set(S::packedPrompts, packed ? 1 : 0);
   store.set(S::byteForBytePrompts, packed ? 0 : 1);
 }
-
-}  // namespace
 
 void loadDefaultSettings(Codeplug& codeplug, int pagerType) {
   SettingsStore& store = codeplug.store;

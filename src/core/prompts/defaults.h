@@ -12,6 +12,10 @@ namespace kpps {
 // the packed-prompt flag (clear for type 35) and clears the keep-old-bytes flag.
 void loadDefaultSettings(Codeplug& codeplug, int pagerType);
 
+// Prompts are either one packed stream (the Latin languages) or stored byte
+// for byte; the two flags of the store always say the same.
+void setPackedPrompts(SettingsStore& store, bool packed);
+
 // The smaller default set that runs before a type-32 codeplug is encoded for
 // another pager type: the fields the type-32 layout lacks.
 void loadConversionDefaults(Codeplug& codeplug, int targetType);
