@@ -4,6 +4,7 @@
 // whole run (owned by the main window or the command-line tool); operations
 // take it by reference.
 #include "codeplug/codeplug_image.h"
+#include "link/pager_info.h"
 #include "settings/settings_store.h"
 
 namespace kpps {
@@ -15,6 +16,9 @@ struct Codeplug {
   SettingsStore store;
 
   int lastFileType = 0;  // pager type of the last loaded file
+
+  PagerInfo pager;                      // what the last pager operation reported
+  bool downloadPasswordEdited = false;  // the pager password field was edited since the last program
 };
 
 }  // namespace kpps
