@@ -124,7 +124,8 @@ void VirtualPager::run() {
     for (const PagerOutput& o : out) {
       if (stop_) break;
       const clock::time_point now = clock::now();
-      if (due < now) due = now;
+      // Keep the pace across oversleeps; start afresh after a pause.
+      if (due + std::chrono::milliseconds(2) < now) due = now;
       due += o.delayBefore;
       if (pace_) due += byteTime(o.bitRate);
       std::this_thread::sleep_until(due);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -88,7 +89,14 @@ OpenResult PosixSerialLine::open(const std::string& name) {
   if (fd_ >= 0) return {false, name + " is already open."};
   const int fd = ::open(name.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return {false, openFailureReason(errno, name)};
-  // Not shared: a second opener gets EBUSY.
+  // Not shared: a second opener is told the port is busy. The exclusive
+  // mode keeps out other programs; the lock also keeps out a second opener
+  // with the privileges to pass the exclusive mode.
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno == EWOULDBLOCK ? EBUSY : errno;
+    ::close(fd);
+    return {false, openFailureReason(error, name)};
+  }
   if (::ioctl(fd, TIOCEXCL) != 0 && errno != ENOTTY && errno != EINVAL) {
     const int error = errno;
     ::close(fd);

@@ -1,0 +1,58 @@
+#include "cli_operator.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+
+#include "commands.h"
+#include "link/messages.h"
+
+namespace kpps::cli {
+
+void CliOperator::showMessage(int code, const MessageArgs& args) {
+  endProgress();
+  shown_.insert(code);
+  resultError(code, args);
+}
+
+int CliOperator::confirm(int code) {
+  endProgress();
+  const MessageText m = confirmationFor(code);
+  std::fprintf(stderr, "kpps: %s -> %s\n", oneLine(m.text).c_str(), yes_ ? "Yes" : "No");
+  return yes_ ? kAnswerYes : kAnswerNo;
+}
+
+std::optional<std::string> CliOperator::askPassword(const std::string& prompt) {
+  endProgress();
+  if (password_) return password_;
+  if (!::isatty(STDIN_FILENO)) {
+    std::fprintf(stderr, "kpps: the pager asks for its password (give --password)\n");
+    return std::nullopt;
+  }
+  std::fprintf(stderr, "%s: ", prompt.c_str());
+  std::string line;
+  if (!std::getline(std::cin, line)) return std::nullopt;
+  return line;
+}
+
+void CliOperator::progress(int percent, const std::string& status) {
+  if (!::isatty(STDERR_FILENO)) return;
+  if (percent == lastPercent_ && status == lastStatus_) return;
+  lastPercent_ = percent;
+  lastStatus_ = status;
+  std::fprintf(stderr, "\r%s %3d%%", status.c_str(), percent);
+}
+
+void CliOperator::endProgress() {
+  if (lastPercent_ < 0) return;
+  std::fprintf(stderr, "\n");
+  lastPercent_ = -1;
+}
+
+void CliOperator::showText(const std::string& caption, const std::string& text) {
+  endProgress();
+  std::fprintf(stderr, "kpps: %s: %s\n", caption.c_str(), oneLine(text).c_str());
+}
+
+}  // namespace kpps::cli
