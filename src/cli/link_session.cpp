@@ -49,6 +49,7 @@ LinkSession::LinkSession(const LinkOptions& options)
   settings.portName = options.port;
   settings.bitRate = options.rate;
   settings.backupFolder = options.backups.empty() ? defaultBackupFolder() : options.backups;
+  settings.legacyBackupFolder = settings.backupFolder;
   link_ = std::make_unique<PagerLink>(*line, clock_, op_, codeplug_, settings);
 }
 

@@ -126,10 +126,15 @@ std::vector<Byte> PagerModel::identityRecord() const {
   return record;
 }
 
+void PagerModel::tick(Millis now) {
+  if (!lastReceived_) lastReceived_ = now;
+  if (state_ != State::Idle && now - *lastReceived_ > config_.idleReset) toIdle();
+}
+
 std::vector<PagerOutput> PagerModel::receive(Byte value, Millis now) {
   out_.clear();
   if (config_.noAnswer) return {};
-  if (lastReceived_ && state_ != State::Idle && now - *lastReceived_ > config_.idleReset) toIdle();
+  tick(now);
   lastReceived_ = now;
   switch (state_) {
     case State::Idle:

@@ -64,6 +64,10 @@ class PagerModel {
   // The bytes the pager sends in answer to one byte received at `now`.
   std::vector<PagerOutput> receive(Byte value, Millis now);
 
+  // Time passes without a byte the pager hears: after `idleReset` in the
+  // middle of an exchange it waits for a handshake again at 4800 bit/s.
+  void tick(Millis now);
+
   // The bit rate the pager listens at.
   unsigned bitRate() const { return bitRate_; }
 

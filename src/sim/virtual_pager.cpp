@@ -112,7 +112,12 @@ void VirtualPager::run() {
   clock::time_point due = clock::now();
   while (!stop_) {
     pollfd p{master_, POLLIN, 0};
-    if (::poll(&p, 1, 50) <= 0 || !(p.revents & POLLIN)) continue;
+    const bool readable = ::poll(&p, 1, 50) > 0 && (p.revents & POLLIN);
+    {
+      std::lock_guard lock(mutex_);
+      model_.tick(steadyNow());
+    }
+    if (!readable) continue;
     Byte in = 0;
     if (::read(master_, &in, 1) != 1) continue;
     std::vector<PagerOutput> out;

@@ -272,12 +272,16 @@ TEST(LinkProgram, RefusedBlockIsBadChecksumAndShownOnce) {
 TEST(LinkProgram, UnprogrammedPagerOpensTheDialogAndIsRefused) {
   PagerConfig c = pagerOf(177);
   c.unprogrammed = true;
-  ProgramBench b(c);
-  b.editedImage();
-  EXPECT_EQ(b.link.program(), result::kVersionMismatch);
-  EXPECT_EQ(b.op.memoryDialogs, 1);
-  EXPECT_EQ(b.op.shown, std::vector<int>{result::kVersionMismatch});
-  EXPECT_EQ(b.pager.record().programs, 0);
+  for (const int type : {177, 152}) {  // told by the identify record, or by the verification read
+    c.pagerType = type;
+    ProgramBench b(c);
+    b.editedImage();
+    EXPECT_EQ(b.link.program(), result::kVersionMismatch) << type;
+    EXPECT_EQ(b.op.memoryDialogs, 1);
+    EXPECT_EQ(b.op.shown, std::vector<int>{result::kVersionMismatch});
+    EXPECT_EQ(b.pager.record().programs, 0);
+  }
+  c.pagerType = 177;
 
   ProgramBench cancelled(c);
   cancelled.editedImage();
