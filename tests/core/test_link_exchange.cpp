@@ -27,7 +27,7 @@ struct Rig {
   ScriptedLine line;
   TDComm port;
   ScriptedOperator op;
-  Link link{port, clock, op, LinkTimings{}, {}};
+  Link link{port, clock, op, LinkTimings{}, {}, -1, {}};
 };
 
 // A pager that echoes the handshake byte and answers with `answer` after

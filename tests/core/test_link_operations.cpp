@@ -290,6 +290,15 @@ TEST(LinkProgram, UnprogrammedPagerOpensTheDialogAndIsRefused) {
   EXPECT_EQ(cancelled.pager.record().programs, 0);
 }
 
+TEST(LinkProgram, ImageOfAnotherBlockSizeIsNotSent) {
+  ProgramBench b(pagerOf(177));
+  b.editedImage();
+  b.codeplug.image.setPagerType(152);  // a 2048-byte image for a 4096-byte pager
+  EXPECT_EQ(b.link.program(), result::kVersionMismatch);
+  EXPECT_EQ(b.op.shown, std::vector<int>{result::kVersionMismatch});
+  EXPECT_EQ(b.pager.record().programs, 0);
+}
+
 TEST(LinkProgram, IdentifyTypeIsRefusedWithItsMessage) {
   ProgramBench b(pagerOf(158));
   b.editedImage();

@@ -22,9 +22,17 @@ struct Link {
   LinkTimings timings;
   std::string status;  // text shown beside the progress
 
+  // Reports only changes, so that a window on another thread gets a hundred
+  // updates per block rather than one per byte.
   void progress(std::size_t done, std::size_t total) {
-    op.progress(total ? int(done * 100 / total) : 100, status);
+    const int percent = total ? int(done * 100 / total) : 100;
+    if (percent == lastPercent && status == lastStatus) return;
+    lastPercent = percent;
+    lastStatus = status;
+    op.progress(percent, status);
   }
+  int lastPercent = -1;
+  std::string lastStatus;
 };
 
 // Reopens the port at 4800 bit/s, sends the rate command and polls for the

@@ -30,7 +30,7 @@ PagerLink::PagerLink(SerialLine& line, Clock& clock, Operator& op, Codeplug& cod
       op_(op),
       settings_(std::move(settings)),
       port_(line),
-      link_{port_, clock, op, settings_.timings, {}} {
+      link_{port_, clock, op, settings_.timings, {}, -1, {}} {
   port_.setPortName(settings_.portName);
   port_.setBitRate(settings_.bitRate);
   port_.setParity(settings_.parityCode);
@@ -149,6 +149,14 @@ int PagerLink::programOperation() {
   }
   r = encodeImage(codeplug_);
   if (r != result::kOk) return r;
+  // Only a whole block for the identified pager goes out: an image of
+  // another size would leave part of the pager's memory with bytes nobody
+  // chose.
+  if (codeplug_.image.size() != codeplugBlockOf(pager.pagerType).length) {
+    op_.showMessage(result::kVersionMismatch);
+    shown_ = true;
+    return result::kVersionMismatch;
+  }
 
   r = conversation().run(kOpProgramCodeplug, ConversationFamily::Newer);
   if (r != result::kOk) return r;
