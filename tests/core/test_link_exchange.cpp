@@ -10,6 +10,7 @@
 #include "link/firmware_flags.h"
 #include "link/link_codes.h"
 #include "link/pager_password.h"
+#include "link/test_command.h"
 #include "link_test_support.h"
 
 namespace kpps {
@@ -228,6 +229,73 @@ TEST(LinkConversation, TransitionTable) {
   for (const Case& c : cases)
     EXPECT_EQ(nextStep(c.step, c.code, c.status, c.restart, c.extended).value_or(-1), c.next)
         << "step " << c.step << " code " << c.code;
+}
+
+// A pager in test mode: echoes every byte and answers a command with
+// `replyLength` reply bytes; "U" and the second command byte get only their
+// echo, or nothing while `finalEchoesToDrop` lasts.
+ScriptedLine::Responder testModePager(int& finalEchoesToDrop, int replyLength = 3) {
+  return [&finalEchoesToDrop, replyLength, commands = 0](Byte b) mutable -> std::vector<ScriptedLine::Arrival> {
+    const bool closing = b == 0x55 || ++commands % 2 == 0;
+    if (!closing) {
+      std::vector<ScriptedLine::Arrival> answer = {{b}};
+      for (int i = 0; i < replyLength; ++i) answer.push_back({Byte(0xA1 + i)});
+      return answer;
+    }
+    if (finalEchoesToDrop > 0) {
+      --finalEchoesToDrop;
+      --commands;
+      return {};
+    }
+    return {{b}};
+  };
+}
+
+TEST(LinkTestCommand, ReplyClassesAndTheClosingByte) {
+  struct Case {
+    Byte command;
+    int replyClass;
+    std::vector<Byte> written;
+    std::vector<Byte> reply;
+    Millis atLeast;
+  };
+  const Case cases[] = {
+      {0x10, 2, {0x10, 0x55}, {0xA1, 0xA2}, Millis{0}},
+      {0x13, 6, {0x13, 0x55}, {0xA1, 0xA2}, Millis{0}},
+      {0x11, 4, {0x11, 0x55}, {0xA1, 0xA2}, Millis{250}},
+      {0x12, 16, {0x12, 0x55}, {0xA1, 0xA2, 0xA3}, Millis{0}},
+      {97, 0, {0x03, 97}, {0xA1}, Millis{250}},  // annunciator test, then the item code
+      {0x20, 0, {0x20, 0x20}, {0xA1}, Millis{0}},
+  };
+  for (const Case& c : cases) {
+    int drop = 0;
+    Rig rig(testModePager(drop));
+    std::vector<Byte> reply;
+    const Millis start = rig.clock.now();
+    EXPECT_EQ(testCommand(rig.link, c.command, c.replyClass, reply), 0) << int(c.command);
+    EXPECT_EQ(rig.line.written, c.written) << int(c.command);
+    EXPECT_EQ(reply, c.reply) << int(c.command);
+    EXPECT_GE(rig.clock.now() - start, c.atLeast);
+    EXPECT_FALSE(rig.port.isOpen());
+  }
+}
+
+TEST(LinkTestCommand, MissingClosingEchoAsksWhetherToRetry) {
+  int drop = 1;
+  Rig yes(testModePager(drop, 2));
+  yes.op.answers = {kAnswerYes};
+  std::vector<Byte> reply;
+  EXPECT_EQ(testCommand(yes.link, 0x10, 2, reply), 0);
+  EXPECT_EQ(yes.line.written, (std::vector<Byte>{0x10, 0x55, 0x10, 0x55}));
+
+  drop = 1;
+  Rig no(testModePager(drop, 2));
+  EXPECT_EQ(testCommand(no.link, 0x10, 2, reply), result::kNotResponding);
+  EXPECT_EQ(no.op.confirmations, std::vector<int>{result::kNotResponding});
+
+  Rig closed(testModePager(drop));
+  closed.line.failOpen = true;
+  EXPECT_EQ(testCommand(closed.link, 0x10, 2, reply), result::kPortOpenFailed);
 }
 
 TEST(LinkPassword, TypedTextIsFilteredPaddedAndScrambled) {

@@ -5,6 +5,7 @@
 #include "link/link_codes.h"
 #include "link/pager_backup.h"
 #include "link/program_checks.h"
+#include "link/test_command.h"
 #include "prompts/defaults.h"
 
 namespace kpps {
@@ -190,6 +191,10 @@ int PagerLink::program() {
       !programShowsItself(r))
     op_.showMessage(r, messageArgs());
   return r;
+}
+
+int PagerLink::testCommand(Byte command, int replyClass, std::vector<Byte>& reply) {
+  return kpps::testCommand(link_, command, replyClass, reply);
 }
 
 int PagerLink::testMode(int code) {

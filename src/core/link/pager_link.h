@@ -6,6 +6,7 @@
 // Operator only.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "codeplug/codeplug.h"
 #include "link/conversation.h"
@@ -41,6 +42,9 @@ class PagerLink {
   // One test-mode conversation (256, 257, 260, 261, 264); 0 or a negative
   // code. informationCode() then holds -60, -62, -61 or -67 to show.
   int testMode(int code);
+
+  // One service-mode test command (see test_command.h).
+  int testCommand(Byte command, int replyClass, std::vector<Byte>& reply);
 
   // The operations without the driver's retry.
   int readOperation();
