@@ -36,7 +36,10 @@
 //   does not, its last byte is adjusted.
 // - Once the password attempts are used up, every password is refused.
 // - Test-mode frames (00 09) are answered ".", the other mode frames (00 08,
-//   0A, 0B, 0C) 0x06.
+//   0A, 0B, 0C) 0x06; the pager then waits for a handshake again (the
+//   service-mode test commands that would follow are not simulated).
+// - Options that change the pager's image (a programmed block) do not
+//   change its password or serial number: those come from the configuration.
 #include "pager_model.h"
 
 #include <algorithm>

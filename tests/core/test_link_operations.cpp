@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 #include "in_process_line.h"
 #include "link/link_codes.h"
 #include "link/pager_link.h"
 #include "link/pager_password.h"
+#include "link/tracing_serial_line.h"
 #include "link_test_support.h"
 #include "pager_model.h"
 
@@ -71,8 +73,10 @@ TEST(LinkRead, RateSwitchesToTheConfiguredRateForRateSwitchTypes) {
     unsigned configured;
     unsigned blockRate;
   };
-  const Case cases[] = {{152, 57600, 57600}, {153, 19200, 19200}, {177, 57600, 57600}, {180, 9600, 9600},
-                        {145, 57600, 4800},  {151, 57600, 4800},  {152, 4800, 4800}};
+  const Case cases[] = {{152, 57600, 57600}, {153, 57600, 57600}, {177, 57600, 57600}, {178, 57600, 57600},
+                        {179, 57600, 57600}, {180, 57600, 57600}, {153, 19200, 19200}, {180, 9600, 9600},
+                        {145, 57600, 4800},  {147, 57600, 4800},  {149, 57600, 4800},  {151, 57600, 4800},
+                        {152, 4800, 4800}};
   for (const Case& c : cases) {
     Bench b(pagerOf(c.type), c.configured);
     EXPECT_EQ(b.link.read(), 1) << c.type;
@@ -148,7 +152,20 @@ TEST(LinkRead, UnprogrammedPagerAsksForTheExtendedIdentity) {
   PagerConfig c = pagerOf(177);
   c.unprogrammed = true;
   Bench b(c);
-  EXPECT_EQ(b.link.read(), result::kUnprogrammed);
+  std::ostringstream trace;
+  TracingSerialLine traced(b.line, trace);
+  PagerLink link(traced, b.clock, b.op, b.codeplug, Bench::settings(57600));
+  EXPECT_EQ(link.read(), result::kUnprogrammed);
+  // After the status "U" the pager's 4096 bytes of empty memory were taken
+  // off the line before the port closed.
+  const std::string log = trace.str();
+  const std::size_t status = log.rfind("rx 55");
+  ASSERT_NE(status, std::string::npos);
+  std::size_t discarded = 0;
+  for (std::size_t at = log.find("rx FF", status); at != std::string::npos; at = log.find("rx FF", at + 1))
+    ++discarded;
+  EXPECT_EQ(discarded, 4096u);
+  EXPECT_EQ(log.find("rx timeout", status), std::string::npos);
   EXPECT_TRUE(b.codeplug.pager.unprogrammed);
   EXPECT_EQ(b.codeplug.pager.memorySizeKB, 32);
   // identify, query, then the read frame "f" after the query's "U".
