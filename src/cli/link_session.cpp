@@ -29,9 +29,9 @@ std::optional<std::string> parseLinkOptions(const Args& args, LinkOptions& out) 
 
 std::filesystem::path defaultBackupFolder() {
   if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
-    return std::filesystem::path(data) / "kpps" / "backups";
+    return std::filesystem::path(data) / "Kestra PPS" / "backups";
   if (const char* home = std::getenv("HOME"); home && *home)
-    return std::filesystem::path(home) / ".local" / "share" / "kpps" / "backups";
+    return std::filesystem::path(home) / ".local" / "share" / "Kestra PPS" / "backups";
   return "kpps-backups";
 }
 
