@@ -66,6 +66,14 @@ int remainingMs(std::chrono::steady_clock::time_point deadline) {
   return left.count() > 0 ? int(left.count()) : 0;
 }
 
+// A line that fails at once still takes its full timeout, so that the
+// protocol's windows keep their length instead of spinning.
+bool waitOut(std::chrono::steady_clock::time_point deadline) {
+  const int left = remainingMs(deadline);
+  if (left > 0) ::poll(nullptr, 0, left);
+  return false;
+}
+
 }  // namespace
 
 std::string openFailureReason(int error, const std::string& name) {
@@ -144,19 +152,15 @@ bool PosixSerialLine::readByte(Byte& out, Millis timeout) {
   for (;;) {
     const ssize_t n = ::read(fd_, &out, 1);
     if (n == 1) return true;
-    if (n < 0 && errno != EAGAIN && errno != EINTR) return false;
+    if (n < 0 && errno != EAGAIN && errno != EINTR) return waitOut(deadline);
     const int left = remainingMs(deadline);
     if (left == 0) return false;
     pollfd p{fd_, POLLIN, 0};
     const int r = ::poll(&p, 1, left);
-    if (r < 0 && errno != EINTR) return false;
-    if (r > 0 && (p.revents & (POLLERR | POLLNVAL))) return false;
-    // POLLHUP with nothing to read (pseudo-terminal without a master): wait
-    // out the timeout rather than spin.
-    if (r > 0 && !(p.revents & POLLIN)) {
-      ::poll(nullptr, 0, remainingMs(deadline));
-      return false;
-    }
+    if (r < 0 && errno != EINTR) return waitOut(deadline);
+    // An error or hang-up with nothing to read (an adapter pulled out, a
+    // pseudo-terminal without its other side).
+    if (r > 0 && !(p.revents & POLLIN)) return waitOut(deadline);
   }
 }
 
@@ -166,11 +170,12 @@ bool PosixSerialLine::writeByte(Byte value, Millis timeout) {
   for (;;) {
     const ssize_t n = ::write(fd_, &value, 1);
     if (n == 1) return true;
-    if (n < 0 && errno != EAGAIN && errno != EINTR) return false;
+    if (n < 0 && errno != EAGAIN && errno != EINTR) return waitOut(deadline);
     const int left = remainingMs(deadline);
     if (left == 0) return false;
     pollfd p{fd_, POLLOUT, 0};
-    if (::poll(&p, 1, left) < 0 && errno != EINTR) return false;
+    const int r = ::poll(&p, 1, left);
+    if ((r < 0 && errno != EINTR) || (r > 0 && !(p.revents & POLLOUT))) return waitOut(deadline);
   }
 }
 
