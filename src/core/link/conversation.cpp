@@ -85,7 +85,7 @@ int Conversation::run(int code, ConversationFamily family) {
     if (r == result::kOk) {
       // The older conversation identifies first while the firmware family is
       // unknown; once the identity told it, a new pass runs the operation.
-      if (!newer && step == 3 && frame_[0] == 0x05) {
+      if (!newer && step == 3 && frame_[0] == 0x05 && code_ != kOpIdentify) {
         step = 0;
         continue;
       }
