@@ -84,6 +84,25 @@ TEST(LinkRead, RateSwitchesToTheConfiguredRateForRateSwitchTypes) {
   }
 }
 
+TEST(LinkRead, FirstHandshakeAt4800ThenTheConfiguredRateIsAnnounced) {
+  Bench b(pagerOf(152));
+  std::ostringstream trace;
+  TracingSerialLine traced(b.line, trace);
+  PagerLink link(traced, b.clock, b.op, b.codeplug, Bench::settings(57600));
+  ASSERT_EQ(link.read(), 1);
+  const std::string log = trace.str();
+  // identify and the query pass wake the pager with 0xAA at 4800 bit/s; the
+  // read pass announces 0xA8 at 4800 bit/s and moves on at 57600 bit/s.
+  const std::size_t announce = log.find("tx A8");
+  ASSERT_NE(announce, std::string::npos);
+  EXPECT_LT(log.find("tx AA"), announce);
+  const auto lineAt = [&log](std::size_t at) { return log.substr(at, log.find('\n', at) - at); };
+  EXPECT_EQ(lineAt(log.rfind("open ", announce)), "open /dev/ttyUSB0 4800 bit/s");
+  const std::size_t reopen = log.find("open ", announce);
+  EXPECT_EQ(lineAt(reopen), "open /dev/ttyUSB0 57600 bit/s");
+  EXPECT_EQ(log.find("open ", reopen + 1), std::string::npos);  // the block follows on that line
+}
+
 TEST(LinkRead, ProtectedPagerAsksOnceAndSendsThePasswordBeforeAccess) {
   Bench b(pagerOf(152, "SECRET1"));
   b.op.password = "secret1";
