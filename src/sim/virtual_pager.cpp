@@ -120,11 +120,18 @@ void VirtualPager::run() {
     if (!readable) continue;
     Byte in = 0;
     if (::read(master_, &in, 1) != 1) continue;
+    const unsigned lineRate = lineBitRate();
+    if (pace_) {
+      // The byte took its time on the wire: an answer starts after it.
+      const clock::time_point now = clock::now();
+      if (due + std::chrono::milliseconds(2) < now) due = now;
+      due += byteTime(lineRate);
+    }
     std::vector<PagerOutput> out;
     {
       std::lock_guard lock(mutex_);
       // A byte sent at another rate than the pager listens at is not heard.
-      if (lineBitRate() == model_.bitRate()) out = model_.receive(in, steadyNow());
+      if (lineRate == model_.bitRate()) out = model_.receive(in, steadyNow());
     }
     for (const PagerOutput& o : out) {
       if (stop_) break;

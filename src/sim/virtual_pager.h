@@ -1,7 +1,8 @@
 #pragma once
 // The virtual pager: the pager model behind a pseudo-terminal, so that the
 // program (or any serial tool) talks to it as to a pager in its fixture. It
-// paces its bytes at the bit rate the handshake announced and hears only
+// paces its bytes at the bit rate the handshake announced (a received byte
+// takes its time on the wire before the answer starts) and hears only
 // bytes sent at the rate it listens at. How the pager answers is described
 // at the top of pager_model.cpp.
 #include <atomic>
