@@ -1,32 +1,58 @@
 #include "cli_operator.h"
 
-#include <cctype>
-#include <cstdio>
+#include <unistd.h>
 
+#include <cstdio>
+#include <iostream>
+
+#include "commands.h"
 #include "link/messages.h"
 
 namespace kpps::cli {
 
-std::string messageLine(int code, const MessageArgs& args) {
-  const MessageText message = messageFor(code, args);
-  std::string kind;
-  for (char c : message.caption) kind += char(std::tolower(static_cast<unsigned char>(c)));
-  return "kpps: " + kind + " " + std::to_string(code) + ": " + oneLine(message.text);
-}
-
 void CliOperator::showMessage(int code, const MessageArgs& args) {
-  std::fprintf(stderr, "%s\n", messageLine(code, args).c_str());
+  endProgress();
+  shown_.insert(code);
+  resultError(code, args);
 }
 
 int CliOperator::confirm(int code) {
-  std::fprintf(stderr, "kpps: confirm %d: %s -> %s\n", code, oneLine(confirmationFor(code).text).c_str(),
-               answerYes_ ? "Yes (--yes)" : "No (give --yes to answer Yes)");
-  return answerYes_ ? kAnswerYes : kAnswerNo;
+  endProgress();
+  const MessageText m = confirmationFor(code);
+  std::fprintf(stderr, "kpps: %s -> %s\n", oneLine(m.text).c_str(), yes_ ? "Yes" : "No");
+  return yes_ ? kAnswerYes : kAnswerNo;
 }
 
-std::optional<std::string> CliOperator::askPassword(const std::string&) { return password_; }
+std::optional<std::string> CliOperator::askPassword(const std::string& prompt) {
+  endProgress();
+  if (password_) return password_;
+  if (!::isatty(STDIN_FILENO)) {
+    std::fprintf(stderr, "kpps: the pager asks for its password (give --password)\n");
+    return std::nullopt;
+  }
+  std::fprintf(stderr, "%s: ", prompt.c_str());
+  std::string line;
+  if (!std::getline(std::cin, line)) return std::nullopt;
+  return line;
+}
 
-// Pager operations run to completion without a gauge on the command line.
-void CliOperator::progress(int, const std::string&) {}
+void CliOperator::progress(int percent, const std::string& status) {
+  if (!::isatty(STDERR_FILENO)) return;
+  if (percent == lastPercent_ && status == lastStatus_) return;
+  lastPercent_ = percent;
+  lastStatus_ = status;
+  std::fprintf(stderr, "\r%s %3d%%", status.c_str(), percent);
+}
+
+void CliOperator::endProgress() {
+  if (lastPercent_ < 0) return;
+  std::fprintf(stderr, "\n");
+  lastPercent_ = -1;
+}
+
+void CliOperator::showText(const std::string& caption, const std::string& text) {
+  endProgress();
+  std::fprintf(stderr, "kpps: %s: %s\n", caption.c_str(), oneLine(text).c_str());
+}
 
 }  // namespace kpps::cli

@@ -1,31 +1,34 @@
 #pragma once
-// The command-line tool's operator: every message is one line on stderr,
-// confirmations are answered Yes only when the command was given --yes,
-// a password comes from the command line or the question is cancelled.
+// The operator at a terminal: messages go to standard error in the form of
+// resultError, confirmations are answered by --yes (otherwise No), the pager
+// password comes from --password or, on a terminal, from a prompt.
 #include <optional>
+#include <set>
 #include <string>
 
 #include "link/operator.h"
 
 namespace kpps::cli {
 
-// "kpps: error <code>: <text>" on one line; "warning" and "information"
-// instead of "error" for codes of those kinds.
-std::string messageLine(int code, const MessageArgs& args = {});
-
 class CliOperator : public Operator {
  public:
-  explicit CliOperator(bool answerYes = false, std::optional<std::string> password = std::nullopt)
-      : answerYes_(answerYes), password_(std::move(password)) {}
+  CliOperator(bool yes, std::optional<std::string> password) : yes_(yes), password_(std::move(password)) {}
 
-  void showMessage(int code, const MessageArgs& args = {}) override;
+  void showMessage(int code, const MessageArgs& args) override;
   int confirm(int code) override;
   std::optional<std::string> askPassword(const std::string& prompt) override;
   void progress(int percent, const std::string& status) override;
+  void showText(const std::string& caption, const std::string& text) override;
+
+  bool wasShown(int code) const { return shown_.count(code) != 0; }
+  void endProgress();
 
  private:
-  bool answerYes_;
+  bool yes_;
   std::optional<std::string> password_;
+  std::set<int> shown_;
+  int lastPercent_ = -1;
+  std::string lastStatus_;
 };
 
 }  // namespace kpps::cli

@@ -65,7 +65,7 @@ int cmdEdit(const Args& args) {
   if (!edit) return usageError(kUsage);
   if (!edit->assignments.empty()) return refuseAssignments(edit->assignments);
 
-  CliOperator op(edit->yes);
+  CliOperator op(edit->yes, std::nullopt);
   Codeplug codeplug;
   const int loaded = loadCodeplug(codeplug, edit->input, op);
   if (loaded == 0) std::fprintf(stderr, "kpps: cannot read %s\n", edit->input.c_str());

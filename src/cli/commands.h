@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "link/operator.h"
+
 namespace kpps::cli {
 
 using Args = std::vector<std::string>;
@@ -13,13 +15,14 @@ int cmdEdit(const Args& args);      // kpps edit FILE.cp [name=value ...] -o OUT
 int cmdDump(const Args& args);      // kpps dump [--raw] FILE
 int cmdDiff(const Args& args);      // kpps diff A.cp B.cp
 int cmdPorts(const Args& args);     // kpps ports
-int cmdRead(const Args& args);      // kpps read --port DEV -o OUT.cp
-int cmdProgram(const Args& args);   // kpps program FILE.cp --port DEV
+int cmdRead(const Args& args);      // kpps read --port DEV -o OUT.cp [--password P] [--trace FILE]
+int cmdProgram(const Args& args);   // kpps program FILE.cp --port DEV [--password P] [--trace FILE]
 int cmdSimulate(const Args& args);  // kpps simulate [options]
 
 // Shared exits: a usage error prints the usage line and returns 2; a refused
 // input prints "kpps: error <code>: <message>" and returns 1.
 int usageError(const std::string& usage);
 int resultError(int code);
+int resultError(int code, const MessageArgs& args);
 
 }  // namespace kpps::cli

@@ -10,8 +10,10 @@ int usageError(const std::string& usage) {
   return 2;
 }
 
-int resultError(int code) {
-  std::fprintf(stderr, "kpps: error %d: %s\n", code, oneLine(messageFor(code).text).c_str());
+int resultError(int code) { return resultError(code, {}); }
+
+int resultError(int code, const MessageArgs& args) {
+  std::fprintf(stderr, "kpps: error %d: %s\n", code, oneLine(messageFor(code, args).text).c_str());
   return 1;
 }
 

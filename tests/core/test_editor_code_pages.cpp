@@ -311,7 +311,7 @@ TEST_F(EditorCodePages, IdeographicMixing) {
   for (const Case& c : {Case{1, "IAAA", 0, 5}, Case{1, "INXX", 1, 1}, Case{2, "INXX", 1, 2}, Case{1, "ANXX", 1, 0}}) {
     load(33);
     op.messages.clear();
-    editor.context().firmwareFlags = {"R0101"};
+    codeplug.pager.firmwareFlags.set("R0101");
     store.set(Setting::ideoLanguage, c.language);
     store.set(Setting::ideoNumericCanned, 5);
     setCode(1, "0000100", kIndividual, c.functions);

@@ -338,7 +338,7 @@ TEST(PatchBlocks, SizesAndTypeBlocks) {
 
 TEST(PatchBlocks, OlderLayoutFirmwarePatches) {
   EncodeFixture f(48);
-  f.codeplug.firmwareFlags = {"R0104"};
+  f.codeplug.pager.firmwareFlags.set("R0104");
   ASSERT_EQ(f.encode(), 0);
   EXPECT_EQ(bytesAt(f, 0x2ea, 22), asInts(patchBlock(PatchBlock::V22a)));
   EXPECT_EQ(bytesAt(f, 0x334, 23), asInts(patchBlock(PatchBlock::B23)));
@@ -346,7 +346,7 @@ TEST(PatchBlocks, OlderLayoutFirmwarePatches) {
   EXPECT_EQ(f.at(0x3ff), 0xFF);
 
   EncodeFixture g(112);
-  g.codeplug.firmwareFlags = {"R0602"};
+  g.codeplug.pager.firmwareFlags.set("R0602");
   g.codeplug.pagerUnprogrammed = true;
   ASSERT_EQ(g.encode(), 0);
   EXPECT_EQ(g.at(0x321), 0x7C);
@@ -355,7 +355,7 @@ TEST(PatchBlocks, OlderLayoutFirmwarePatches) {
   EXPECT_EQ(bytesAt(g, 0x354, 18), asInts(patchBlock(PatchBlock::B18b)));
 
   EncodeFixture h(33);
-  h.codeplug.firmwareFlags = {"R0103"};
+  h.codeplug.pager.firmwareFlags.set("R0103");
   ASSERT_EQ(h.encode(), 0);
   EXPECT_EQ(bytesAt(h, 0x2ea, 3), (std::vector<int>{0xF4, 0x37, 0x00}));
   EXPECT_EQ(bytesAt(h, 0x322, 18), asInts(patchBlock(PatchBlock::B18a)));
@@ -364,7 +364,7 @@ TEST(PatchBlocks, OlderLayoutFirmwarePatches) {
 TEST(PatchBlocks, Family8PatchWithAndWithoutTheB11Vector) {
   for (int t : {0, 1}) {
     EncodeFixture f(145);
-    f.codeplug.firmwareFlags = {"R0801"};
+    f.codeplug.pager.firmwareFlags.set("R0801");
     // The service LCD values sit inside the type block; these are its own.
     f.store().set(Setting::lcdAdjust1, 0x0c);
     f.store().set(Setting::lcdAdjust2, 0x1b);
@@ -422,7 +422,7 @@ TEST(EncodeLayoutsDtoF, StoredFrequenciesOfSynthesiserType3) {
 
 TEST(FinishLayoutC, NewerSlotsVectorsAndTheR0708Block) {
   EncodeFixture f(117);
-  f.codeplug.firmwareFlags = {"R0708"};
+  f.codeplug.pager.firmwareFlags.set("R0708");
   f.codeplug.pagerUnprogrammed = true;
   f.store().setText(Setting::code01, "0000250");
   f.store().set(Setting::codingFormat, 2);

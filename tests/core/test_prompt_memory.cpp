@@ -40,7 +40,7 @@ TEST(PromptMemoryCheck, LimitPassesAndOneMoreByteFails) {
     SCOPED_TRACE(c.type);
     for (int extra : {0, 1}) {
       Codeplug cp = codeplugOfType(c.type, true);
-      if (c.r0102) cp.firmwareFlags.insert("R0102");
+      if (c.r0102) cp.pager.firmwareFlags.set("R0102");
       setTotalCharacters(cp, charactersForIndex(c.records, c.limit + extra));
       ScriptedOperator op;
       const PromptMemoryCheck check = checkPromptMemory(cp, &op);

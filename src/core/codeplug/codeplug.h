@@ -10,6 +10,7 @@
 
 #include "codeplug/codeplug_image.h"
 #include "codeplug/field_offsets.h"
+#include "link/pager_info.h"
 #include "settings/settings_store.h"
 
 namespace kpps {
@@ -34,8 +35,9 @@ struct Codeplug {
   bool newestModel = false;               // the loaded image or identified pager is of type 177-180
   bool serviceContrastEdited = false;     // the service form's contrast key was pressed
   bool converterMode = false;             // a codeplug conversion target is selected
-  std::set<std::string, std::less<>> firmwareFlags;  // "R0103" ... found in the pager's version text
-  bool hasFirmware(std::string_view name) const { return firmwareFlags.contains(name); }
+  bool hasFirmware(std::string_view name) const { return pager.firmwareFlags.has(name); }
+  PagerInfo pager;                      // what the last pager operation reported
+  bool downloadPasswordEdited = false;  // the pager password field was edited since the last program
 };
 
 }  // namespace kpps

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "link/firmware_flags.h"
+
 namespace kpps {
 
 constexpr int kConverterOff = 4;  // converterMode while "Disable" is checked
@@ -16,10 +18,10 @@ struct EditorContext {
   bool sequentialMode = false;  // "Program Sequential" is running
   int converterMode = kConverterOff;
   bool inventoryFollowsSerial = false;   // chkInventoryFollowSn
-  std::set<std::string, std::less<>> firmwareFlags;  // "R0100" ... of the last pager read
+  const FirmwareFlags* firmwareFlags = nullptr;  // of the last pager read, owned by the codeplug
   int lastStoreResult = 0;  // programming goes on only while it is 1
 
-  bool hasFirmwareFlag(std::string_view name) const { return firmwareFlags.contains(name); }
+  bool hasFirmwareFlag(std::string_view name) const { return firmwareFlags && firmwareFlags->has(name); }
 };
 
 }  // namespace kpps

@@ -6,6 +6,7 @@ EditorModel::EditorModel(Codeplug& codeplug, Operator& op)
     : codeplug_(codeplug),
       dispatcher_(view_, context_),
       codePages_(codeplug.store, view_, context_, op) {
+  context_.firmwareFlags = &codeplug.pager.firmwareFlags;
   for (int page = 0; page <= 4; ++page) dispatcher_.setHandler(page, &codePages_);
 }
 

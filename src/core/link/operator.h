@@ -33,6 +33,18 @@ class Operator {
 
   // Progress of a pager operation, 0 to 100, with a status text.
   virtual void progress(int percent, const std::string& status) = 0;
+
+  // A message that has no result code, such as the serial port's "Can not
+  // open com port." (caption "Error"). Shown with the error icon.
+  virtual void showText(const std::string& caption, const std::string& text) {
+    (void)caption;
+    (void)text;
+  }
+
+  // The memory size and serial number dialog opened before programming an
+  // unprogrammed pager; 0 to go on, a negative code to stop (-17 when the
+  // operator cancels). Without a dialog the operation stops.
+  virtual int askMemorySizeAndSerial() { return -17; }
 };
 
 }  // namespace kpps

@@ -1,0 +1,58 @@
+#pragma once
+// What kpps read and kpps program share: their options, the serial line
+// (with the byte trace when asked) and the pager link built from them.
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "cli_operator.h"
+#include "codeplug/codeplug.h"
+#include "commands.h"
+#include "link/clock.h"
+#include "link/pager_link.h"
+#include "link/posix_serial_line.h"
+#include "link/tracing_serial_line.h"
+
+namespace kpps::cli {
+
+struct LinkOptions {
+  std::string port;
+  std::optional<std::string> password;
+  std::filesystem::path trace;
+  bool yes = false;
+  bool raw = false;  // the file is the bare image bytes, not a ".cp" file
+  unsigned rate = 57600;
+  std::filesystem::path backups;
+  std::filesystem::path output;  // read: -o
+  std::filesystem::path input;   // program: the file to program
+};
+
+// Parses the options; the one positional argument goes to `input`. Returns
+// an error text, or nullopt.
+std::optional<std::string> parseLinkOptions(const Args& args, LinkOptions& out);
+
+// The folder for the pager backups: --backups, else the user's data folder.
+std::filesystem::path defaultBackupFolder();
+
+class LinkSession {
+ public:
+  explicit LinkSession(const LinkOptions& options);
+  PagerLink& link() { return *link_; }
+  CliOperator& op() { return op_; }
+  Codeplug& codeplug() { return codeplug_; }
+  bool traceOk() const { return !traceRequested_ || bool(trace_); }
+
+ private:
+  Codeplug codeplug_;
+  PosixSerialLine device_;
+  std::ofstream trace_;
+  bool traceRequested_;
+  std::unique_ptr<TracingSerialLine> tracing_;
+  SteadyClock clock_;
+  CliOperator op_;
+  std::unique_ptr<PagerLink> link_;
+};
+
+}  // namespace kpps::cli

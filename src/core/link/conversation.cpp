@@ -1,0 +1,414 @@
+#include "link/conversation.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "codeplug/pager_types.h"
+#include "link/link_codes.h"
+#include "link/program_checks.h"
+
+namespace kpps {
+namespace {
+
+constexpr int kMaxHandshakes = 5;
+constexpr std::size_t kKeptAreaOffset = 0x0C16;  // pager's own values on 177-180
+constexpr std::size_t kKeptAreaLength = 512;
+
+bool isProgrammable(int type) { return inTypeSet(type, kProgrammable); }
+bool isIdentifyType(int type) { return inTypeSet(type, kIdentify); }
+bool is4096Type(int type) { return inTypeSet(type, kBlock4096); }
+
+}  // namespace
+
+std::optional<int> nextStep(int step, int code, Byte statusByte, bool restart, bool extendedIdentity) {
+  switch (step) {
+    case 0: return 1;
+    case 1: return 2;
+    case 2:
+      if (isTestModeOperation(code)) return std::nullopt;
+      if (code == kOpProgramCodeplug || code == kOpSetClock) return 6;
+      if (code == kOpQuery) return 16;
+      if (code == kOpIdentify) return 3;
+      return 14;
+    case 3: return code == kOpQuery ? 0 : 4;
+    case 4:
+    case 5: return 6;
+    case 6: return statusByte == status::kPassword ? 7 : 8;
+    case 7:
+    case 16:
+      if (code == kOpReadCodeplug || code == kOpSetClock) return restart ? 0 : 8;
+      return 8;
+    case 8:
+      if (code == kOpProgramCodeplug) return 10;
+      if (code == kOpSetClock) return 17;
+      return 9;
+    case 9: return std::nullopt;
+    case 10:
+    case 17: return 11;
+    case 11: return 12;
+    case 12: return 13;
+    case 13: return std::nullopt;
+    case 14: return extendedIdentity ? 15 : 3;
+    case 15: return 3;
+    default: return std::nullopt;
+  }
+}
+
+int Conversation::opInForce() const {
+  if (family_ == ConversationFamily::Older && state_.r0103 == 255) return kOpIdentify;
+  return state_.lockStatus == 0 ? kOpQuery : code_;
+}
+
+int Conversation::openAt4800() {
+  TDComm& port = link_.port;
+  port.rateCommand = rate_command::k4800;
+  port.exchangeInProgress = true;
+  port.close();
+  if (!port.open()) return result::kPortOpenFailed;
+  port.exchangeInProgress = false;
+  return result::kOk;
+}
+
+int Conversation::run(int code, ConversationFamily family) {
+  family_ = family;
+  code_ = code;
+  attempts_ = 0;
+  checksumFailures_ = 0;
+  restart_ = false;
+  statusByte_ = 0;
+  const bool newer = family == ConversationFamily::Newer;
+
+  int r = newer ? result::kOk : openAt4800();
+  int step = 0;
+  while (r == result::kOk) {
+    r = runStep(step);
+    if (r == result::kOk) {
+      // The older conversation identifies first while the firmware family is
+      // unknown; once the identity told it, a new pass runs the operation.
+      if (!newer && step == 3 && frame_[0] == 0x05 && code_ != kOpIdentify) {
+        step = 0;
+        continue;
+      }
+      const std::optional<int> next = nextStep(step, opInForce(), statusByte_, restart_, state_.extendedIdentity);
+      if (!next) break;
+      step = *next;
+      continue;
+    }
+    if (r == result::kNotResponding && newer && attempts_ < kMaxHandshakes) {
+      step = 0;
+      r = result::kOk;
+      continue;
+    }
+    if (r == result::kBadBlockChecksum) {
+      attempts_ = 0;
+      if (checksumFailures_ == 1) {
+        step = 0;
+        r = result::kOk;
+        continue;
+      }
+    }
+    break;
+  }
+  if (newer && r == result::kNotResponding && link_.port.rateCommand != rate_command::k4800)
+    r = result::kLowerTheRate;
+  link_.port.close();
+  return r;
+}
+
+int Conversation::runStep(int step) {
+  switch (static_cast<ConversationStep>(step)) {
+    case ConversationStep::Handshake: return handshake();
+    case ConversationStep::Frame: return buildFrame();
+    case ConversationStep::SendFrame: return sendFrame();
+    case ConversationStep::Identity:
+      return identity(family_ == ConversationFamily::Newer ? FirmwareList::Newer : FirmwareList::Identify);
+    case ConversationStep::SerialNumber: {
+      std::array<Byte, kSerialRecordSize> record{};
+      if (readBlock(link_, record) != result::kOk) return result::kNotResponding;
+      codeplug_.pager.serialNumber = parseSerialRecord(record);
+      return result::kOk;
+    }
+    case ConversationStep::Status: return status();
+    case ConversationStep::Password: return password();
+    case ConversationStep::Access: return access();
+    case ConversationStep::ReceiveCodeplug: return receiveCodeplug();
+    case ConversationStep::SendCodeplug: return sendCodeplug();
+    case ConversationStep::Checksum:
+      return link_.port.writeByte(blockSum_) ? result::kOk : result::kNotResponding;
+    case ConversationStep::BlockAnswer: {
+      Byte answer = 0;
+      if (!link_.port.readByte(answer)) return result::kNotResponding;
+      return answer == status::kRefused ? result::kBlockRefused : result::kOk;
+    }
+    case ConversationStep::Completion: return completion();
+    case ConversationStep::Preamble: {
+      std::array<Byte, 2> preamble{};
+      return readBlock(link_, preamble);
+    }
+    case ConversationStep::MemorySize: {
+      Byte size = 0;
+      if (!link_.port.readByte(size)) return result::kNotResponding;
+      codeplug_.pager.memorySizeKB = size;
+      codeplug_.pager.maildropMemory = size > 31;
+      codeplug_.store.set(Setting::memorySizeKB, size);
+      codeplug_.store.set(Setting::maildropMemory, size > 31 ? 1 : 0);
+      return result::kOk;
+    }
+    case ConversationStep::LockStatus: return lockStatus();
+    case ConversationStep::Clock: return sendClock();
+  }
+  return result::kNotResponding;
+}
+
+int Conversation::handshake() {
+  ++attempts_;
+  restart_ = false;
+  TDComm& port = link_.port;
+  int type = kNoPagerType;
+  int r;
+  if (family_ == ConversationFamily::Newer) {
+    r = handshakeWithReopen(link_, port.rateCommand, type);
+    if (r != result::kOk) return r;
+    if (port.rateCommand != rate_command::k4800) {
+      port.close();
+      if (!port.open()) return result::kPortOpenFailed;
+    }
+    if (inTypeSet(type, kRateSwitch) && port.rateCommand == rate_command::k4800)
+      port.rateCommand = configuredRate_;  // for the next pass
+  } else {
+    r = handshakeWithoutReopen(link_, port.rateCommand, type, isIdentifyType);
+    if (r != result::kOk) return r;
+  }
+  reportedType_ = type;
+  codeplug_.pager.pagerType = type;
+  return result::kOk;
+}
+
+int Conversation::buildFrame() {
+  if (isTestModeOperation(code_)) {
+    state_.lockStatus = status::kNoPassword;
+    state_.passwordEntered = true;
+  } else if (!isProgrammable(reportedType_)) {
+    codeplug_.pager.pagerType = kNoPagerType;
+    return result::kUnknownType;
+  }
+  const int code = opInForce();
+  if (code == kOpSetClock) {
+    frame_ = clockFrame(clockAddress(codeplug_.pager.firmwareFlags, codeplug_.pager.versionFourth));
+    return result::kOk;
+  }
+  const std::optional<CommandFrame> frame = operationFrame(code, reportedType_, state_.extendedIdentity);
+  if (!frame) return result::kUnknownType;
+  frame_ = *frame;
+  return result::kOk;
+}
+
+int Conversation::sendFrame() {
+  Byte sum = 0;
+  if (writeBlock(link_, frame_, sum) != result::kOk) return result::kNotResponding;
+  const int code = opInForce();
+  if (!isTestModeOperation(code)) return result::kOk;
+
+  const LinkTimings& t = link_.timings;
+  Millis wait = t.testModeAnswer;
+  if (family_ == ConversationFamily::Older)
+    wait = (code == kOpEnterTestMode || is4096Type(reportedType_)) ? t.olderTestModeAnswer
+                                                                  : t.olderTestModeAnswerShort;
+  link_.clock.wait(wait);
+  Byte answer = 0;
+  const bool got = link_.port.readByte(answer);
+  if (code == kOpEnterTestMode) return got && answer == status::kTestMode ? result::kOk : result::kNoTestModeAck;
+  if (!got || answer != status::kAck) return result::kNotResponding;
+  state_.informationCode = informationCodeOf(code);
+  return result::kOk;
+}
+
+int Conversation::identity(FirmwareList list) {
+  std::array<Byte, kIdentityRecordSize> record{};
+  if (readBlock(link_, record) != result::kOk) return result::kNotResponding;
+  const IdentityRecord id = parseIdentityRecord(record);
+  PagerInfo& pager = codeplug_.pager;
+  pager.firmwareVersion = id.firmwareVersion;
+  pager.versionFourth = id.versionFourth;
+  pager.firmwareFlags.update(id.firmwareVersion, list);
+  if (list != FirmwareList::Newer) state_.r0103 = pager.firmwareFlags.has(Firmware::R0103) ? 1 : 0;
+  return result::kOk;
+}
+
+int Conversation::status() {
+  if (!link_.port.readByte(statusByte_)) return result::kNotResponding;
+  PagerInfo& pager = codeplug_.pager;
+  switch (statusByte_) {
+    case status::kBadData: return result::kBadData;
+    case status::kDownloadDisabled:
+      pager.pagerType = kNoPagerType;
+      return result::kDownloadDisabled;
+    case status::kNoPassword:
+    case status::kNoPasswordOld:
+    case status::kPassword: pager.unprogrammed = false; return result::kOk;
+    case status::kUnprogrammed:
+      if (opInForce() != kOpReadCodeplug) return result::kOk;
+      pager.unprogrammed = true;
+      if (is4096Type(reportedType_)) {
+        // The pager sends its empty memory anyway; take it off the line.
+        link_.clock.wait(link_.timings.unprogrammedDiscardWait);
+        std::vector<Byte> discard(4096);
+        (void)readBlock(link_, discard);
+      }
+      return result::kUnprogrammed;
+    default: return result::kNotResponding;
+  }
+}
+
+int Conversation::askPassword() {
+  const std::string prompt = codeplug_.downloadPasswordEdited ? "Enter New Password" : "Enter Current Password";
+  const std::optional<std::string> typed = link_.op.askPassword(prompt);
+  // A cancelled prompt stops the operation: sending a guess would use up
+  // one of the pager's password attempts.
+  if (!typed) return result::kCancelled;
+  state_.passwordBytes = pagerPasswordBytes(*typed);
+  state_.passwordEntered = true;
+  link_.clock.wait(link_.timings.passwordSettle);
+  return result::kOk;
+}
+
+int Conversation::password() {
+  if (opInForce() != kOpReadCodeplug || state_.passwordEntered) {
+    Byte sum = 0;
+    return writeBlock(link_, state_.passwordBytes, sum);
+  }
+  const int r = askPassword();
+  if (r != result::kOk) return r;
+  restart_ = true;
+  return result::kOk;
+}
+
+int Conversation::access() {
+  link_.clock.wait(link_.timings.accessWait);
+  Byte answer = 0;
+  if (!link_.port.readByte(answer)) return result::kNotResponding;
+  if (answer == status::kAccessGranted) return result::kOk;
+  if (state_.lockStatus == status::kPassword) {
+    state_.attemptsLeft = answer & 7;
+    return result::kWrongPassword;
+  }
+  return result::kNotResponding;
+}
+
+int Conversation::receiveCodeplug() {
+  const std::size_t length = codeplugBlockOf(reportedType_).length;
+  CodeplugImage& target = state_.verifyRead ? codeplug_.pagerReadImage : codeplug_.image;
+  // Read into a scratch block so that a failed read leaves the image as it was.
+  std::vector<Byte> block(length);
+  if (readBlock(link_, block) != result::kOk) return result::kNotResponding;
+  if (!state_.verifyRead && !blockChecksumOk(block)) {
+    ++checksumFailures_;
+    return result::kBadBlockChecksum;
+  }
+  target.clear();
+  std::copy(block.begin(), block.end(), target.all().begin());
+  target.setPagerType(reportedType_);
+  if (state_.verifyRead && is4096Type(reportedType_)) {
+    const auto kept = codeplug_.pagerReadImage.span(kKeptAreaOffset, kKeptAreaLength);
+    std::copy(kept.begin(), kept.end(), codeplug_.image.span(kKeptAreaOffset, kKeptAreaLength).begin());
+  }
+  const int version = checkReadBlockVersion(target);
+  if (version != result::kOk) {
+    codeplug_.pager.pagerType = kNoPagerType;
+    return version;
+  }
+  return result::kOk;
+}
+
+int Conversation::sendCodeplug() {
+  link_.status = "Programming - Please wait. " + rateText(link_.port.rateCommand);
+  const std::size_t length = codeplugBlockOf(reportedType_).length;
+  return writeBlock(link_, codeplug_.image.span(0, length), blockSum_);
+}
+
+int Conversation::completion() {
+  const LinkTimings& t = link_.timings;
+  Millis wait = t.clockCompletion;
+  if (opInForce() != kOpSetClock) wait = is4096Type(reportedType_) ? t.storeCompletion4096 : t.storeCompletion2048;
+  link_.clock.wait(wait);
+  Byte answer = 0;
+  // The answer is read but carries nothing the program acts on.
+  return link_.port.readByte(answer) ? result::kOk : result::kNotResponding;
+}
+
+int Conversation::lockStatus() {
+  Byte answer = 0;
+  if (!link_.port.readByte(answer)) return result::kNotResponding;
+  // Zero would leave the lock status unknown and repeat the query forever.
+  if (answer == 0) return result::kNotResponding;
+  state_.lockStatus = answer;
+  if (answer == status::kPassword && !state_.passwordEntered) {
+    const int r = askPassword();
+    if (r != result::kOk) return r;
+  }
+  if (answer == status::kUnprogrammed) state_.extendedIdentity = true;
+  link_.clock.wait(link_.timings.lockStatusWait);
+  restart_ = true;
+  return result::kOk;
+}
+
+int Conversation::sendClock() {
+  const std::array<Byte, 5> bytes = clockBytes(link_.clock.localTime());
+  return writeBlock(link_, bytes, blockSum_);
+}
+
+int Conversation::identify(bool forProgram) {
+  family_ = ConversationFamily::Older;
+  code_ = kOpIdentify;
+  attempts_ = 0;
+  int r = openAt4800();
+  PagerInfo& pager = codeplug_.pager;
+  int step = 0;
+  while (r == result::kOk) {
+    switch (step) {
+      case 0: {
+        ++attempts_;
+        int type = kNoPagerType;
+        r = handshakeWithoutReopen(link_, link_.port.rateCommand, type, isIdentifyType);
+        if (r == result::kOk) reportedType_ = type;
+        break;
+      }
+      case 1:
+        if (!isIdentifyType(reportedType_)) {
+          r = result::kUnknownType;
+          break;
+        }
+        pager.pagerType = reportedType_;
+        pager.identifiedType = reportedType_;
+        if (!forProgram) pager.newestModel = is4096Type(reportedType_);
+        frame_ = *operationFrame(kOpIdentify, reportedType_, false);
+        break;
+      case 2: {
+        Byte sum = 0;
+        r = writeBlock(link_, frame_, sum);
+        break;
+      }
+      case 3:
+        r = identity(forProgram ? FirmwareList::IdentifyForProgram : FirmwareList::Identify);
+        if (r == result::kOk && forProgram && is4096Type(reportedType_)) {
+          Byte state = 0;
+          if (!link_.port.readByte(state)) r = result::kNotResponding;
+          else pager.unprogrammed = state == status::kUnprogrammed;
+        }
+        break;
+    }
+    if (r == result::kOk) {
+      if (step == 3) break;  // the firmware family is known now
+      ++step;
+      continue;
+    }
+    if (r == result::kNotResponding && attempts_ < kMaxHandshakes) {
+      step = 0;
+      r = result::kOk;
+    }
+  }
+  link_.port.close();
+  return r;
+}
+
+}  // namespace kpps

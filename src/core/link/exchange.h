@@ -1,0 +1,58 @@
+#pragma once
+// The byte level of the pager conversation: the handshake that wakes the
+// pager and returns its type, echoed block writes, block reads and the block
+// checksum. Each returns 0 or a negative result code.
+#include <functional>
+#include <span>
+#include <string>
+
+#include "link/clock.h"
+#include "link/link_timings.h"
+#include "link/tdcomm.h"
+#include "link/operator.h"
+
+namespace kpps {
+
+// What every exchange works with: the port, the time source, the waits and
+// the progress report.
+struct Link {
+  TDComm& port;
+  Clock& clock;
+  Operator& op;
+  LinkTimings timings;
+  std::string status;  // text shown beside the progress
+
+  // Reports only changes, so that a window on another thread gets a hundred
+  // updates per block rather than one per byte.
+  void progress(std::size_t done, std::size_t total) {
+    const int percent = total ? int(done * 100 / total) : 100;
+    if (percent == lastPercent && status == lastStatus) return;
+    lastPercent = percent;
+    lastStatus = status;
+    op.progress(percent, status);
+  }
+  int lastPercent = -1;
+  std::string lastStatus;
+};
+
+// Reopens the port at 4800 bit/s, sends the rate command and polls for the
+// pager type. 0 with `pagerType` set, or -16, -114, -131.
+int handshakeWithReopen(Link& link, Byte rateCommand, int& pagerType);
+
+// On the already open port. `accepts` says which type codes are an answer;
+// any other byte ends with -16.
+int handshakeWithoutReopen(Link& link, Byte rateCommand, int& pagerType,
+                           const std::function<bool(int)>& accepts);
+
+// Receives out.size() bytes; -16 on the first missing byte.
+int readBlock(Link& link, std::span<Byte> out);
+
+// Sends the bytes, each followed by its echo; `sum` gets the 8-bit sum of
+// the bytes sent. -16 on a failed write or missing echo.
+int writeBlock(Link& link, std::span<const Byte> data, Byte& sum);
+
+// A block read from the pager is whole when its bytes add up to 0xFF.
+bool blockChecksumOk(std::span<const Byte> block);
+Byte sum8(std::span<const Byte> bytes);
+
+}  // namespace kpps

@@ -1,0 +1,77 @@
+#pragma once
+// The pager operations: read the codeplug, program it (with the verification
+// read before and the clock setting after), and the test modes of service
+// mode, each run by a driver that offers the operator a retry when the pager
+// does not answer. Runs on whatever thread calls it; it reports through the
+// Operator only.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "codeplug/codeplug.h"
+#include "link/conversation.h"
+#include "link/link_timings.h"
+#include "link/operator.h"
+#include "link/serial_line.h"
+#include "link/tdcomm.h"
+
+namespace kpps {
+
+struct LinkSettings {
+  std::string portName;
+  unsigned bitRate = 57600;  // configured rate; the pager is asked for it after the first handshake
+  int parityCode = 0;
+  int dataSizeCode = 3;
+  int stopBitsCode = 0;
+  LinkTimings timings;
+  std::filesystem::path backupFolder;  // pager's own codeplug kept here before programming; empty: none
+  bool fromServiceMode = false;
+  std::filesystem::path legacyBackupFolder;  // folder of "~writeBeforeCP.bak"; empty: none
+};
+
+class PagerLink {
+ public:
+  PagerLink(SerialLine& line, Clock& clock, Operator& op, Codeplug& codeplug, LinkSettings settings);
+
+  // Drivers. Read: 1 on success; program: 0 on success; otherwise a negative
+  // code. The program driver shows its failures; the read driver leaves them
+  // to the caller (messageArgs() holds the attempts left for -1).
+  int read();
+  int program();
+
+  // One test-mode conversation (256, 257, 260, 261, 264); 0 or a negative
+  // code. informationCode() then holds -60, -62, -61 or -67 to show.
+  int testMode(int code);
+
+  // One service-mode test command (see test_command.h).
+  int testCommand(Byte command, int replyClass, std::vector<Byte>& reply);
+
+  // The operations without the driver's retry.
+  int readOperation();
+  int programOperation();
+
+  int informationCode() const { return state_.informationCode; }
+  MessageArgs messageArgs() const;
+  const OperationState& state() const { return state_; }
+  TDComm& port() { return port_; }
+  // The pager's own codeplug kept by the last program operation; empty if none.
+  const std::filesystem::path& lastBackup() const { return lastBackup_; }
+
+ private:
+  Conversation conversation();
+  int identify(bool forProgram);
+  int readConversation(bool verify);
+  void startOperation();
+  int keepBackup();
+
+  Codeplug& codeplug_;
+  Operator& op_;
+  LinkSettings settings_;
+  TDComm port_;
+  Link link_;
+  OperationState state_;
+  std::filesystem::path lastBackup_;
+  bool shown_ = false;  // the program operation showed the final message
+};
+
+}  // namespace kpps

@@ -1,0 +1,57 @@
+#include "link/test_command.h"
+
+#include "link/link_codes.h"
+
+namespace kpps {
+namespace {
+
+constexpr Byte kAnnunciatorTest = 0x03;
+constexpr Byte kEndOfReply = 0x55;  // "U"
+constexpr Millis kAnnunciatorWait{250};
+constexpr Millis kSlowReplyWait{250};
+
+// Commands 3, 96-103 and 255 go out as the annunciator test.
+bool isAnnunciatorCommand(Byte command) { return command == 3 || (command >= 96 && command <= 103) || command == 255; }
+
+int replyLength(int replyClass) {
+  switch (replyClass) {
+    case 1: case 2: case 4: case 6: return 2;
+    case 16: return 3;
+    default: return 1;
+  }
+}
+
+bool sendWithEcho(Link& link, Byte value) {
+  Byte echo = 0;
+  return link.port.writeByte(value) && link.port.readByte(echo);
+}
+
+}  // namespace
+
+int testCommand(Link& link, Byte command, int replyClass, std::vector<Byte>& reply) {
+  if (!link.port.isOpen() && !link.port.open()) return result::kPortOpenFailed;
+  link.port.purge();
+  const bool closesWithU = replyLength(replyClass) > 1;
+  for (;;) {
+    reply.clear();
+    const bool annunciator = isAnnunciatorCommand(command);
+    sendWithEcho(link, annunciator ? kAnnunciatorTest : command);
+    if (annunciator) link.clock.wait(kAnnunciatorWait);
+    if (replyClass == 4) link.clock.wait(kSlowReplyWait);
+    for (int i = 0; i < replyLength(replyClass); ++i) {
+      Byte b = 0;
+      if (link.port.readByte(b)) reply.push_back(b);
+    }
+    if (sendWithEcho(link, closesWithU ? kEndOfReply : command)) break;
+    // Repeating without end would hang the service window on a pager that
+    // was taken out of the fixture: the operator decides.
+    if (link.op.confirm(result::kNotResponding) != kAnswerYes) {
+      link.port.close();
+      return result::kNotResponding;
+    }
+  }
+  link.port.close();
+  return result::kOk;
+}
+
+}  // namespace kpps

@@ -1,0 +1,19 @@
+#pragma once
+// The short test-mode command of service mode: one command byte with its
+// echo, the pager's reply, and a final byte that closes the exchange.
+#include <vector>
+
+#include "link/exchange.h"
+
+namespace kpps {
+
+// Reply classes: 1, 2 and 6 two bytes; 4 two bytes after 250 ms; 16 three
+// bytes; these end with "U" (0x55). Any other class: one byte, then the
+// caller's command byte again.
+//
+// Opens the port (-114 when it fails), exchanges, closes. When the final
+// byte does not go out the operator is asked whether to retry (confirmation
+// -16); No ends with -16. 0 on success with `reply` holding the bytes read.
+int testCommand(Link& link, Byte command, int replyClass, std::vector<Byte>& reply);
+
+}  // namespace kpps

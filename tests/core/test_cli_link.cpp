@@ -1,0 +1,129 @@
+// kpps simulate, read and program as processes: the command-line tool end to
+// end against the virtual pager on a pseudo-terminal.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+extern char** environ;
+
+namespace kpps {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A `kpps simulate` process with its port linked into a scratch folder.
+class Simulator {
+ public:
+  Simulator(const fs::path& folder, std::vector<std::string> options) : port_(folder / "port") {
+    std::vector<std::string> argv = {KPPS_CLI_PATH, "simulate", "--link", port_.string(), "--store-ms", "20"};
+    argv.insert(argv.end(), options.begin(), options.end());
+    std::vector<char*> raw;
+    for (std::string& a : argv) raw.push_back(a.data());
+    raw.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    if (posix_spawn(&pid_, raw[0], &actions, nullptr, raw.data(), environ) != 0) pid_ = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    for (int i = 0; i < 200 && !fs::exists(port_); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ~Simulator() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+  }
+  bool running() const { return pid_ > 0 && fs::exists(port_); }
+  std::string port() const { return port_.string(); }
+
+ private:
+  fs::path port_;
+  pid_t pid_ = -1;
+};
+
+struct CliLink : ::testing::Test {
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("kpps_cli_" + std::to_string(getpid()) + "_" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  // Runs kpps with the arguments; the exit code, with standard error kept.
+  int kpps(const std::string& arguments) {
+    const std::string command =
+        std::string(KPPS_CLI_PATH) + " " + arguments + " >" + (folder / "out").string() + " 2>" + (folder / "err").string();
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string errors() { return slurp(folder / "err"); }
+
+  fs::path folder;
+};
+
+TEST_F(CliLink, ReadThenProgramThenReadBack) {
+  Simulator sim(folder, {"--type", "152", "--serial", "CLI0000042"});
+  ASSERT_TRUE(sim.running());
+  const fs::path image = folder / "image.bin";
+  const std::string common = " --port " + sim.port() + " --raw --backups " + (folder / "backups").string();
+  ASSERT_EQ(kpps("read -o " + image.string() + common + " --trace " + (folder / "trace").string()), 0) << errors();
+  std::string bytes = slurp(image);
+  ASSERT_EQ(bytes.size(), 2048u);
+  unsigned sum = 0;
+  for (unsigned char c : bytes) sum += c;
+  EXPECT_EQ(sum & 0xFF, 0xFFu);
+  EXPECT_NE(slurp(folder / "trace").find("rx 98"), std::string::npos);  // the type code in the byte log
+
+  bytes[0x400] = char(bytes[0x400] ^ 0x3C);
+  std::ofstream(image, std::ios::binary) << bytes;
+  ASSERT_EQ(kpps("program " + image.string() + common), 0) << errors();
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder / "backups"), fs::directory_iterator()), 1);
+  EXPECT_EQ(fs::directory_iterator(folder / "backups")->path().filename().string().rfind("CLI0000042_", 0), 0u);
+
+  ASSERT_EQ(kpps("read -o " + (folder / "again.bin").string() + common), 0) << errors();
+  EXPECT_EQ(slurp(folder / "again.bin")[0x400], bytes[0x400]);
+}
+
+TEST_F(CliLink, FailuresExitWithTheirCode) {
+  struct Case {
+    std::vector<std::string> simulator;
+    std::string extra;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--type", "152", "--status", "B"}, "", "kpps: error -21:"},
+      {{"--type", "177", "--password", "RIGHT"}, " --password WRONG", "kpps: error -1:"},
+      {{"--type", "158"}, "", "kpps: error -15:"},
+  };
+  for (const Case& c : cases) {
+    Simulator sim(folder, c.simulator);
+    ASSERT_TRUE(sim.running());
+    EXPECT_EQ(kpps("read --raw -o " + (folder / "x.bin").string() + " --port " + sim.port() + c.extra), 1);
+    EXPECT_NE(errors().find(c.message), std::string::npos) << errors();
+  }
+}
+
+TEST_F(CliLink, MissingPortAndUsage) {
+  EXPECT_EQ(kpps("read --raw -o x.bin --port " + (folder / "nothing").string()), 1);
+  EXPECT_NE(errors().find("Can not open com port."), std::string::npos) << errors();
+  EXPECT_EQ(kpps("read -o x.bin"), 2);  // no --port
+}
+
+}  // namespace
+}  // namespace kpps

@@ -1,0 +1,383 @@
+// The read, program and test-mode operations against the pager model on an
+// in-process line with a virtual clock: no device and no real waits.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "in_process_line.h"
+#include "link/link_codes.h"
+#include "link/pager_link.h"
+#include "link/pager_password.h"
+#include "link/tracing_serial_line.h"
+#include "link_test_support.h"
+#include "pager_model.h"
+
+namespace kpps {
+namespace {
+
+using sim::PagerConfig;
+using testing::ScriptedOperator;
+
+struct Bench {
+  explicit Bench(PagerConfig config, unsigned bitRate = 57600)
+      : pager(std::move(config)), line(pager, clock), link(line, clock, op, codeplug, settings(bitRate)) {}
+
+  static LinkSettings settings(unsigned bitRate) {
+    LinkSettings s;
+    s.portName = "/dev/ttyUSB0";
+    s.bitRate = bitRate;
+    return s;
+  }
+
+  sim::PagerModel pager;
+  VirtualClock clock;
+  sim::InProcessLine line;
+  ScriptedOperator op;
+  Codeplug codeplug;
+  PagerLink link;
+
+  bool imageMatchesPager() const {
+    const auto& img = pager.image();
+    return std::equal(img.begin(), img.end(), codeplug.image.all().begin());
+  }
+};
+
+PagerConfig pagerOf(int type, std::string password = {}) {
+  PagerConfig c;
+  c.pagerType = type;
+  c.password = std::move(password);
+  return c;
+}
+
+TEST(LinkRead, UnprotectedPagersOfEachBlockSize) {
+  for (const int type : {145, 152, 177}) {
+    Bench b(pagerOf(type));
+    EXPECT_EQ(b.link.read(), 1) << type;
+    EXPECT_TRUE(b.imageMatchesPager()) << type;
+    EXPECT_EQ(b.codeplug.image.pagerType(), type);
+    EXPECT_EQ(b.codeplug.pager.serialNumber, "KS00012345");
+    EXPECT_EQ(b.codeplug.pager.firmwareVersion, " R0812");
+    EXPECT_TRUE(b.codeplug.pager.firmwareFlags.has(Firmware::R0812));
+    EXPECT_EQ(b.codeplug.pager.newestModel, type == 177);
+    EXPECT_TRUE(b.op.prompts.empty());
+    EXPECT_TRUE(b.op.shown.empty());
+    // Query pass, then the read pass: identify + 2 handshakes.
+    EXPECT_EQ(b.pager.record().handshakes, 3) << type;
+  }
+}
+
+TEST(LinkRead, RateSwitchesToTheConfiguredRateForRateSwitchTypes) {
+  struct Case {
+    int type;
+    unsigned configured;
+    unsigned blockRate;
+  };
+  const Case cases[] = {{152, 57600, 57600}, {153, 57600, 57600}, {177, 57600, 57600}, {178, 57600, 57600},
+                        {179, 57600, 57600}, {180, 57600, 57600}, {153, 19200, 19200}, {180, 9600, 9600},
+                        {145, 57600, 4800},  {147, 57600, 4800},  {149, 57600, 4800},  {151, 57600, 4800},
+                        {152, 4800, 4800}};
+  for (const Case& c : cases) {
+    Bench b(pagerOf(c.type), c.configured);
+    EXPECT_EQ(b.link.read(), 1) << c.type;
+    EXPECT_EQ(b.pager.record().lastBlockRate, c.blockRate) << c.type << " at " << c.configured;
+  }
+}
+
+TEST(LinkRead, FirstHandshakeAt4800ThenTheConfiguredRateIsAnnounced) {
+  Bench b(pagerOf(152));
+  std::ostringstream trace;
+  TracingSerialLine traced(b.line, trace);
+  PagerLink link(traced, b.clock, b.op, b.codeplug, Bench::settings(57600));
+  ASSERT_EQ(link.read(), 1);
+  const std::string log = trace.str();
+  // identify and the query pass wake the pager with 0xAA at 4800 bit/s; the
+  // read pass announces 0xA8 at 4800 bit/s and moves on at 57600 bit/s.
+  const std::size_t announce = log.find("tx A8");
+  ASSERT_NE(announce, std::string::npos);
+  EXPECT_LT(log.find("tx AA"), announce);
+  const auto lineAt = [&log](std::size_t at) { return log.substr(at, log.find('\n', at) - at); };
+  EXPECT_EQ(lineAt(log.rfind("open ", announce)), "open /dev/ttyUSB0 4800 bit/s");
+  const std::size_t reopen = log.find("open ", announce);
+  EXPECT_EQ(lineAt(reopen), "open /dev/ttyUSB0 57600 bit/s");
+  EXPECT_EQ(log.find("open ", reopen + 1), std::string::npos);  // the block follows on that line
+}
+
+TEST(LinkRead, ProtectedPagerAsksOnceAndSendsThePasswordBeforeAccess) {
+  Bench b(pagerOf(152, "SECRET1"));
+  b.op.password = "secret1";
+  EXPECT_EQ(b.link.read(), 1);
+  EXPECT_EQ(b.op.prompts, std::vector<std::string>{"Enter Current Password"});
+  const auto expected = pagerPasswordBytes("SECRET1");
+  EXPECT_EQ(b.pager.record().lastPasswordBytes, std::vector<Byte>(expected.begin(), expected.end()));
+  EXPECT_TRUE(b.pager.record().passwordBeforeAccess);
+  EXPECT_EQ(b.pager.record().handshakes, 3);  // identify, query, read from the handshake again
+  EXPECT_TRUE(b.imageMatchesPager());
+}
+
+TEST(LinkRead, WrongPasswordTellsTheAttemptsLeft) {
+  PagerConfig c = pagerOf(177, "SECRET1");
+  c.passwordAttempts = 4;
+  Bench b(c);
+  b.op.password = "GUESS";
+  EXPECT_EQ(b.link.read(), result::kWrongPassword);
+  EXPECT_EQ(b.link.messageArgs().attemptsLeft, 3);
+  EXPECT_EQ(b.codeplug.pager.pagerType, kNoPagerType);
+}
+
+TEST(LinkRead, CancelledPasswordStopsWithoutSpendingAnAttempt) {
+  Bench b(pagerOf(152, "SECRET1"));
+  b.op.password = std::nullopt;
+  EXPECT_EQ(b.link.read(), result::kCancelled);
+  EXPECT_TRUE(b.pager.record().lastPasswordBytes.empty());
+}
+
+TEST(LinkRead, BadChecksumIsReadAgainOnce) {
+  PagerConfig once = pagerOf(152);
+  once.badChecksumReads = 1;
+  Bench b1(once);
+  EXPECT_EQ(b1.link.read(), 1);
+  EXPECT_EQ(b1.pager.record().reads, 2);
+  EXPECT_TRUE(b1.imageMatchesPager());
+
+  PagerConfig twice = pagerOf(152);
+  twice.badChecksumReads = 2;
+  Bench b2(twice);
+  const CodeplugImage before = b2.codeplug.image;
+  EXPECT_EQ(b2.link.read(), result::kBadBlockChecksum);
+  EXPECT_EQ(b2.pager.record().reads, 2);
+  EXPECT_EQ(b2.codeplug.image, before);  // a bad block never lands in the image
+}
+
+TEST(LinkRead, StatusBytesEndTheRead) {
+  struct Case {
+    char status;
+    int type;
+    int result;
+  };
+  const Case cases[] = {{'B', 152, result::kBadData}, {'D', 152, result::kDownloadDisabled},
+                        {'U', 177, result::kUnprogrammed}, {'U', 145, result::kUnprogrammed}};
+  for (const Case& c : cases) {
+    PagerConfig config = pagerOf(c.type);
+    config.statusOverride = c.status;
+    Bench b(config);
+    EXPECT_EQ(b.link.read(), c.result) << c.status;
+    EXPECT_EQ(b.codeplug.pager.pagerType, kNoPagerType);
+    EXPECT_TRUE(b.op.confirmations.empty());
+  }
+}
+
+TEST(LinkRead, UnprogrammedPagerAsksForTheExtendedIdentity) {
+  PagerConfig c = pagerOf(177);
+  c.unprogrammed = true;
+  Bench b(c);
+  std::ostringstream trace;
+  TracingSerialLine traced(b.line, trace);
+  PagerLink link(traced, b.clock, b.op, b.codeplug, Bench::settings(57600));
+  EXPECT_EQ(link.read(), result::kUnprogrammed);
+  // After the status "U" the pager's 4096 bytes of empty memory were taken
+  // off the line before the port closed.
+  const std::string log = trace.str();
+  const std::size_t status = log.rfind("rx 55");
+  ASSERT_NE(status, std::string::npos);
+  std::size_t discarded = 0;
+  for (std::size_t at = log.find("rx FF", status); at != std::string::npos; at = log.find("rx FF", at + 1))
+    ++discarded;
+  EXPECT_EQ(discarded, 4096u);
+  EXPECT_EQ(log.find("rx timeout", status), std::string::npos);
+  EXPECT_TRUE(b.codeplug.pager.unprogrammed);
+  EXPECT_EQ(b.codeplug.pager.memorySizeKB, 32);
+  // identify, query, then the read frame "f" after the query's "U".
+  const auto& frames = b.pager.record().frames;
+  ASSERT_EQ(frames.size(), 3u);
+  EXPECT_EQ(frames[2], 0x6601);
+}
+
+TEST(LinkRead, IdentifyTypesAreIdentifiedButNotRead) {
+  for (const int type : {158, 159}) {
+    Bench b(pagerOf(type));
+    EXPECT_EQ(b.link.read(), result::kUnknownType) << type;
+    EXPECT_EQ(b.codeplug.pager.identifiedType, type);
+    EXPECT_EQ(b.codeplug.pager.pagerType, kNoPagerType);
+    EXPECT_EQ(b.pager.record().reads, 0);
+  }
+}
+
+TEST(LinkRead, TimeoutAboveTheBaseRateAsksToLowerIt) {
+  PagerConfig c = pagerOf(152);
+  c.silenceAfter = 500;  // in the middle of the block, at 57600 bit/s
+  Bench b(c);
+  EXPECT_EQ(b.link.read(), result::kLowerTheRate);
+  EXPECT_TRUE(b.op.confirmations.empty());
+}
+
+TEST(LinkRead, NoAnswerOffersARetry) {
+  PagerConfig c = pagerOf(152);
+  c.noAnswer = true;
+  Bench b(c);
+  b.op.answers = {kAnswerYes};  // then No
+  EXPECT_EQ(b.link.read(), result::kNotResponding);
+  EXPECT_EQ(b.op.confirmations, (std::vector<int>{-16, -16}));
+}
+
+TEST(LinkRead, PortThatDoesNotOpen) {
+  Bench b(pagerOf(152));
+  b.line.failOpen = true;
+  EXPECT_EQ(b.link.read(), result::kPortOpenFailed);
+  ASSERT_EQ(b.op.texts.size(), 1u);
+  EXPECT_EQ(b.op.texts[0].rfind("Error: Can not open com port.", 0), 0u);
+  EXPECT_TRUE(b.op.shown.empty());
+}
+
+// A read followed by a program of the image read.
+struct ProgramBench : Bench {
+  explicit ProgramBench(PagerConfig config, unsigned bitRate = 57600) : Bench(std::move(config), bitRate) {
+    std::tm t{};
+    t.tm_hour = 9, t.tm_min = 41, t.tm_mday = 12, t.tm_mon = 11, t.tm_year = 126;
+    clock.setLocalTime(t);
+  }
+  // The codeplug to program: the pager's own with a changed byte.
+  void editedImage() {
+    codeplug.image.clear();
+    const auto& img = pager.image();
+    std::copy(img.begin(), img.end(), codeplug.image.all().begin());
+    codeplug.image.setPagerType(pager.config().pagerType);
+    codeplug.image.at(0x200) ^= 0x5A;
+  }
+};
+
+TEST(LinkProgram, ProgramsTheImageAndSetsTheClock) {
+  for (const int type : {152, 177}) {
+    ProgramBench b(pagerOf(type));
+    b.editedImage();
+    const CodeplugImage sent = b.codeplug.image;
+    EXPECT_EQ(b.link.program(), 0) << type;
+    EXPECT_TRUE(b.op.shown.empty());
+    const auto& record = b.pager.record();
+    EXPECT_EQ(record.programs, 1);
+    EXPECT_EQ(record.lastBlockRate, 57600u);
+    // The pager keeps exactly what was sent (its own checksum byte aside).
+    const auto& kept = b.pager.image();
+    EXPECT_TRUE(std::equal(kept.begin(), kept.end() - 1, sent.all().begin())) << type;
+    // Clock frame at the address of " R0812", with the local time.
+    EXPECT_EQ(record.clockSets, 1);
+    EXPECT_EQ(record.clockAddress, 0x1500);
+    EXPECT_EQ(record.clockBytes, (std::array<Byte, 5>{9, 41, 12, 12, 26}));
+    // identify, query, verification read "f", program, clock
+    EXPECT_EQ(record.frames, (std::vector<std::uint16_t>{0x0501, 0x0101, 0x6601, 0x180F, 0x0003}));
+  }
+}
+
+TEST(LinkProgram, ClockAddressFollowsTheFirmware) {
+  struct Case {
+    std::string version;
+    std::uint16_t address;
+  };
+  const Case cases[] = {{" R0801", 0x11F8}, {" R0702", 0x11AE}, {" R0105", 0x092A}, {" R0300", 0x0928}};
+  for (const Case& c : cases) {
+    PagerConfig config = pagerOf(152);
+    config.firmwareVersion = c.version;
+    ProgramBench b(config);
+    b.editedImage();
+    EXPECT_EQ(b.link.program(), 0) << c.version;
+    EXPECT_EQ(b.pager.record().clockAddress, c.address) << c.version;
+  }
+}
+
+TEST(LinkProgram, ProtectedPagerAsksOnceForTheWholeOperation) {
+  ProgramBench b(pagerOf(177, "SECRET1"));
+  b.op.password = "SECRET1";
+  b.editedImage();
+  EXPECT_EQ(b.link.program(), 0);
+  EXPECT_EQ(b.op.prompts.size(), 1u);
+  EXPECT_EQ(b.pager.record().programs, 1);
+  EXPECT_EQ(b.pager.record().clockSets, 1);
+}
+
+TEST(LinkProgram, RefusedBlockIsBadChecksumAndShownOnce) {
+  PagerConfig c = pagerOf(152);
+  c.refusedBlocks = 1;
+  ProgramBench b(c);
+  b.editedImage();
+  EXPECT_EQ(b.link.program(), result::kBlockRefused);
+  EXPECT_EQ(b.op.shown, std::vector<int>{result::kBlockRefused});
+  EXPECT_EQ(b.pager.record().programs, 0);
+  EXPECT_EQ(b.pager.record().clockSets, 0);
+}
+
+TEST(LinkProgram, UnprogrammedPagerOpensTheDialogAndIsRefused) {
+  PagerConfig c = pagerOf(177);
+  c.unprogrammed = true;
+  for (const int type : {177, 152}) {  // told by the identify record, or by the verification read
+    c.pagerType = type;
+    ProgramBench b(c);
+    b.editedImage();
+    EXPECT_EQ(b.link.program(), result::kVersionMismatch) << type;
+    EXPECT_EQ(b.op.memoryDialogs, 1);
+    EXPECT_EQ(b.op.shown, std::vector<int>{result::kVersionMismatch});
+    EXPECT_EQ(b.pager.record().programs, 0);
+  }
+  c.pagerType = 177;
+
+  ProgramBench cancelled(c);
+  cancelled.editedImage();
+  cancelled.op.memoryDialogResult = result::kCancelled;
+  EXPECT_EQ(cancelled.link.program(), result::kCancelled);
+  EXPECT_EQ(cancelled.pager.record().programs, 0);
+}
+
+TEST(LinkProgram, ImageOfAnotherBlockSizeIsNotSent) {
+  ProgramBench b(pagerOf(177));
+  b.editedImage();
+  b.codeplug.image.setPagerType(152);  // a 2048-byte image for a 4096-byte pager
+  EXPECT_EQ(b.link.program(), result::kVersionMismatch);
+  EXPECT_EQ(b.op.shown, std::vector<int>{result::kVersionMismatch});
+  EXPECT_EQ(b.pager.record().programs, 0);
+}
+
+TEST(LinkProgram, IdentifyTypeIsRefusedWithItsMessage) {
+  ProgramBench b(pagerOf(158));
+  b.editedImage();
+  EXPECT_EQ(b.link.program(), result::kUnknownType);
+  EXPECT_EQ(b.op.shown, std::vector<int>{result::kUnknownType});
+}
+
+TEST(LinkProgram, KeepsThePagersOwnCodeplugBeforeProgramming) {
+  const auto folder = std::filesystem::temp_directory_path() / ("kpps_backup_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  ProgramBench b(pagerOf(152));
+  LinkSettings s = Bench::settings(57600);
+  s.backupFolder = folder;
+  PagerLink link(b.line, b.clock, b.op, b.codeplug, s);
+  b.editedImage();
+  ASSERT_EQ(link.program(), 0);
+  ASSERT_FALSE(link.lastBackup().empty());
+  EXPECT_EQ(link.lastBackup().filename().string().rfind("KS00012345_20261212-0941", 0), 0u);
+  EXPECT_TRUE(std::filesystem::file_size(link.lastBackup()) > 2048 * 2);
+  // The verification read is the pager's image as it was before programming.
+  EXPECT_NE(b.codeplug.pagerReadImage.at(0x200), b.codeplug.image.at(0x200));
+  std::filesystem::remove_all(folder);
+}
+
+TEST(LinkTestMode, ModesAndTheirInformationCodes) {
+  struct Case {
+    int code;
+    int info;
+  };
+  const Case cases[] = {{kOpEnterTestMode, 0}, {kOpQuickPage, -60}, {kOpReceiverAlwaysOn, -62},
+                        {kOpKeepGoodMessages, -61}, {kOpChirp, -67}};
+  for (const Case& c : cases) {
+    Bench b(pagerOf(152));
+    b.codeplug.pager.pagerType = 152;
+    EXPECT_EQ(b.link.testMode(c.code), 0) << c.code;
+    EXPECT_EQ(b.link.informationCode(), c.info);
+  }
+  PagerConfig silent = pagerOf(152);
+  silent.silenceAfter = 10;  // handshake and frame echoes only
+  Bench b(silent);
+  b.codeplug.pager.pagerType = 152;
+  EXPECT_EQ(b.link.testMode(kOpEnterTestMode), result::kNoTestModeAck);
+}
+
+}  // namespace
+}  // namespace kpps
