@@ -8,7 +8,7 @@ namespace kpps {
 
 struct AppOptions {
   QString codeplugFile;  // opened at start as Load Codeplug opens a file
-  QString port;          // serial device of the programming fixture
+  QString port;          // serial device of the programming fixture; empty: the persisted port
 };
 
 // Parses the arguments (the program name first); prints the usage and

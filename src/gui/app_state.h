@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "codeplug/pager_types.h"
+#include "link/comm_settings.h"
 
 namespace kpps {
 
@@ -25,10 +26,11 @@ struct AppState {
 
   // Set by the serial link while it holds the port open.
   bool portOpen = false;
-  // Serial device named on the command line; empty = the persisted setting.
-  QString portName;
-  // Folder the open and save dialogs start in.
-  QString workFilesFolder;
+  // The communication settings in force: read at start-up and after each
+  // Apply of the setup dialog (the port may be overridden for one run), and
+  // handed to the serial port for each pager operation. Their work files
+  // folder is where the open and save dialogs start.
+  CommConfiguration comm;
   // Serial number read from the pager by the last read (ten characters).
   QString serialNumberBuffer;
 };

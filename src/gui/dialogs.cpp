@@ -2,10 +2,11 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QInputDialog>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QUrl>
+
+#include "dialogs/security_dialog.h"
+#include "gui_operator.h"
 
 namespace kpps {
 namespace {
@@ -68,11 +69,17 @@ QString QtDialogs::saveCodeplugPath(const QString& folder) {
 }
 
 std::optional<QString> QtDialogs::askPassword(const QString& prompt) {
-  bool ok = false;
-  const QString text =
-      QInputDialog::getText(parent_, QStringLiteral("Password"), prompt, QLineEdit::Password, {}, &ok);
-  if (!ok) return std::nullopt;
-  return text;
+  // The prompt in pager-password mode shows no messages of its own; its
+  // operator is there for the software-password mode.
+  GuiOperator op(*this, {});
+  TFmSecurity dialog(PasswordPromptMode::PagerPassword, op, parent_);
+  const auto newPassword = passwordPromptTexts(PasswordPromptMode::PagerPassword, true).label;
+  dialog.setNewPagerPassword(prompt.toStdString() == newPassword);
+  // The link waits for the pager to settle after the answer itself.
+  dialog.setBusyWait([](int) {});
+  dialog.exec();
+  if (dialog.passwordResult() != 0) return std::nullopt;
+  return QString::fromStdString(dialog.typedPassword());
 }
 
 void QtDialogs::openDocument(const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }

@@ -27,6 +27,10 @@ class Dialogs {
   virtual QString openCodeplugPath(const QString& folder) = 0;
   virtual QString saveCodeplugPath(const QString& folder) = 0;
 
+  // The password of a locked pager, asked during a read; `prompt` says
+  // whether the current or the new password is wanted ("Enter Current
+  // Password", "Enter New Password"). nullopt when the operator closes the
+  // prompt without submitting.
   virtual std::optional<QString> askPassword(const QString& prompt) = 0;
 
   // Opens a document with the desktop's viewer for its type.

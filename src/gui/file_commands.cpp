@@ -25,11 +25,15 @@ bool enoughSpaceFor(const QString& path) {
   return error || space.available / 1024 >= kMinimumFreeKiB;
 }
 
+QString workFolder(const FileCommandContext& context) {
+  return QString::fromStdString(context.state.comm.workFilesFolder);
+}
+
 }  // namespace
 
 FileResult chooseAndLoadCodeplug(const FileCommandContext& context) {
   context.state.sequentialMode = false;
-  const QString path = context.dialogs.openCodeplugPath(context.state.workFilesFolder);
+  const QString path = context.dialogs.openCodeplugPath(workFolder(context));
   if (path.isEmpty()) return {};
   return loadCodeplugFile(context, path);
 }
@@ -47,7 +51,7 @@ FileResult chooseAndSaveCodeplug(const FileCommandContext& context) {
     context.dialogs.show({"Error Message", "\nYou have to read (pager) or open the file first.\n", MessageIcon::Error});
     return {};
   }
-  const QString path = context.dialogs.saveCodeplugPath(context.state.workFilesFolder);
+  const QString path = context.dialogs.saveCodeplugPath(workFolder(context));
   if (path.isEmpty()) return {};
   if (!enoughSpaceFor(path)) {
     context.dialogs.show({"Cannot save file", "There is not enough space on the disk.\n", MessageIcon::Warning});

@@ -9,8 +9,7 @@ int main(int argc, char** argv) {
   const kpps::AppOptions options = kpps::parseAppOptions(kpps::Application::arguments());
 
   kpps::MainWindow window;
-  window.state().portName = options.port;
-  window.show();
-  if (!options.codeplugFile.isEmpty()) window.openCodeplugFile(options.codeplugFile);
+  // Without the software password the program ends at once.
+  if (!window.startUp(options)) return 0;
   return kpps::Application::exec();
 }

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QProgressBar>
@@ -11,9 +10,11 @@
 
 #include "codeplug/codeplug.h"
 #include "dialogs.h"
+#include "link/persisted_settings_store.h"
 #include "main_pages.h"
 #include "main_status_bar.h"
 #include "progress_window.h"
+#include "settings_file.h"
 #include "titles.h"
 
 namespace kpps {
@@ -36,6 +37,7 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
     : QMainWindow(parent),
       codeplug_(std::make_unique<Codeplug>()),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this)),
+      settings_(openSettingsStore()),
       operator_(*dialogs_, [this](int percent, const std::string& status) {
         if (!status.empty()) statusBar_->setActivity(QString::fromStdString(status));
         operationProgress(percent);
@@ -56,7 +58,6 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
   connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::updateGaugeVisibility);
 
   setFixedSize(kWindowSize);
-  state_.workFilesFolder = QDir::homePath();
   setWindowTitle(baseTitle());
   goHome();
   applyMenuState();

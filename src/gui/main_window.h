@@ -18,9 +18,11 @@ class QTabWidget;
 
 namespace kpps {
 
+struct AppOptions;
 struct Codeplug;
 class MainStatusBar;
 struct FileCommandContext;
+class PersistedSettingsStore;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -28,6 +30,13 @@ class MainWindow : public QMainWindow {
   // `dialogs` answers every modal exchange; the default shows Qt dialogs.
   explicit MainWindow(std::unique_ptr<Dialogs> dialogs = nullptr, QWidget* parent = nullptr);
   ~MainWindow() override;
+
+  // Start-up: reads the communication settings (writing the defaults of
+  // missing ones), applies the command line's port, shows the window and
+  // asks for the software password when one is set, then opens the command
+  // line's codeplug file. False when the password was not given: the window
+  // has closed.
+  bool startUp(const AppOptions& options);
 
   AppState& state() { return state_; }
   Codeplug& codeplug() { return *codeplug_; }
@@ -82,6 +91,7 @@ class MainWindow : public QMainWindow {
   void stayOnTop(bool on);
   void readOrWrite();
   void showAbout();
+  void communicationSetup();
 
   // Flows that arrive with the pager link, the editor pages, the service
   // window, the printed report and the converter.
@@ -94,7 +104,6 @@ class MainWindow : public QMainWindow {
   void previousPage() {}
   void nextPage() {}
   void printPages() {}
-  void communicationSetup() {}
   void converterChosen(QAction*) {}
   // Stores the focused field, validates every page and computes the
   // synthesiser words; false when a page has refused (and said why).
@@ -107,6 +116,7 @@ class MainWindow : public QMainWindow {
   AppState state_;
   std::unique_ptr<Codeplug> codeplug_;  // held apart: its header is not for moc
   std::unique_ptr<Dialogs> dialogs_;
+  std::unique_ptr<PersistedSettingsStore> settings_;
   GuiOperator operator_;
   MainCommands commands_;
   QTabWidget* pages_ = nullptr;

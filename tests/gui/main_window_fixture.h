@@ -1,25 +1,39 @@
 #pragma once
-// A main window with recording dialogs, shown and active, for widget tests.
+// A main window with recording dialogs, started, shown and active, for
+// widget tests. Its settings live in a file of the fixture's own temporary
+// folder, never in the user's settings.
 #include <memory>
 
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "app_options.h"
 #include "main_pages.h"
 #include "main_window.h"
 #include "recording_dialogs.h"
+#include "settings_file.h"
 
 namespace kpps::test {
 
 struct MainWindowFixture {
+  QTemporaryDir settingsDir;
   RecordingDialogs* dialogs = nullptr;  // owned by the window
   std::unique_ptr<MainWindow> window;
 
-  void open() {
+  QString settingsFile() const { return settingsDir.filePath("kestra-pps.ini"); }
+
+  // A window on the fixture's settings file, not started yet.
+  void create() {
+    qputenv(kSettingsFileVariable, settingsFile().toLocal8Bit());
     auto recorder = std::make_unique<RecordingDialogs>();
     dialogs = recorder.get();
     window = std::make_unique<MainWindow>(std::move(recorder));
-    window->show();
+  }
+
+  void open(const AppOptions& options = {}) {
+    create();
+    QVERIFY(window->startUp(options));
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
   }

@@ -24,6 +24,7 @@ class RecordingDialogs : public Dialogs {
   QString pathToSave;       // what the save dialog returns (empty: cancel)
   int openDialogs = 0;
   int saveDialogs = 0;
+  QString lastFolder;  // where the last open or save dialog started
   QStringList documents;
 
   void show(const MessageText& message) override { shown.push_back(message); }
@@ -34,12 +35,14 @@ class RecordingDialogs : public Dialogs {
     answers.pop_front();
     return answer;
   }
-  QString openCodeplugPath(const QString&) override {
+  QString openCodeplugPath(const QString& folder) override {
     ++openDialogs;
+    lastFolder = folder;
     return pathToOpen;
   }
-  QString saveCodeplugPath(const QString&) override {
+  QString saveCodeplugPath(const QString& folder) override {
     ++saveDialogs;
+    lastFolder = folder;
     return pathToSave;
   }
   std::optional<QString> askPassword(const QString&) override { return std::nullopt; }

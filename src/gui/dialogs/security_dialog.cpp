@@ -77,21 +77,22 @@ void TFmSecurity::setNewPagerPassword(bool newPassword) {
 
 void TFmSecurity::showEvent(QShowEvent* event) {
   result_ = kPasswordNotSubmitted;
+  typed_.clear();
   pwdLabelEdit_->setFocus();
   QDialog::showEvent(event);
 }
 
 void TFmSecurity::submitClick() {
-  const std::string typed = passwordInUpperCase(pwdLabelEdit_->text().toStdString());
+  typed_ = passwordInUpperCase(pwdLabelEdit_->text().toStdString());
   if (mode_ == PasswordPromptMode::SoftwarePassword) {
-    result_ = checkSoftwarePassword(typed, storedPassword_, op_);
+    result_ = checkSoftwarePassword(typed_, storedPassword_, op_);
     if (result_ == 0)
       accept();
     else
       reject();
     return;
   }
-  pagerPasswordBytes_ = pagerPasswordBytesFor(typed);
+  pagerPasswordBytes_ = pagerPasswordBytesFor(typed_);
   busyWait_(kPagerPasswordPauseMs);
   result_ = 0;
   accept();

@@ -34,6 +34,8 @@ class TFmSecurity : public QDialog {
   int passwordResult() const { return result_; }
   // Pager-password mode, after a submit: the bytes to send to the pager.
   const std::array<Byte, kPasswordLength>& pagerPasswordBytes() const { return pagerPasswordBytes_; }
+  // After a submit: the password as typed (in upper case).
+  const std::string& typedPassword() const { return typed_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -47,6 +49,7 @@ class TFmSecurity : public QDialog {
   std::string storedPassword_;
   std::function<void(int)> busyWait_;
   int result_ = kPasswordNotSubmitted;
+  std::string typed_;
   std::array<Byte, kPasswordLength> pagerPasswordBytes_{};
   QLabel* label_;
   QLineEdit* pwdLabelEdit_;

@@ -1,0 +1,43 @@
+// Start-up of the main window and the Communication Setup command: the
+// persisted communication settings, the software password that locks the
+// program, and the setup dialog that changes the settings.
+#include "app_options.h"
+#include "dialogs/security_dialog.h"
+#include "dialogs/setup_dialog.h"
+#include "help_command.h"
+#include "link/comm_settings.h"
+#include "link/persisted_settings_store.h"
+#include "main_window.h"
+#include "settings_file.h"
+
+namespace kpps {
+
+bool MainWindow::startUp(const AppOptions& options) {
+  const CommSettings stored = readCommSettings(*settings_);
+  state_.comm = configurationFrom(stored, executableFolder().toStdString());
+  // A device named on the command line serves this run only; the persisted
+  // port stays as it is.
+  if (!options.port.isEmpty()) state_.comm.portName = options.port.toStdString();
+
+  show();
+  state_.startupPasswordResult = askStartupPassword(stored.softwarePassword, operator_, this);
+  if (state_.startupPasswordResult != 0) {
+    close();  // the close query lets a locked-out start go without asking
+    return false;
+  }
+  if (!options.codeplugFile.isEmpty()) openCodeplugFile(options.codeplugFile);
+  return true;
+}
+
+void MainWindow::communicationSetup() {
+  // The dialog works on the settings in force: Default changes the rate
+  // command at once (it holds even when the dialog is then cancelled), and
+  // Apply writes the settings and reads them back into state_.comm.
+  TFmSetup dialog(*settings_, state_.comm, this, {}, executableFolder());
+  connect(&dialog, &TFmSetup::helpRequested, this, [this](int context) { openHelp(*dialogs_, context); });
+  if (dialog.exec() != QDialog::Accepted) return;
+  // The next pager operation opens the port again with the new settings.
+  if (state_.portOpen) closePort();
+}
+
+}  // namespace kpps
