@@ -19,6 +19,7 @@ class QTabWidget;
 namespace kpps {
 
 struct Codeplug;
+class EditorPages;
 class MainStatusBar;
 struct FileCommandContext;
 
@@ -36,6 +37,7 @@ class MainWindow : public QMainWindow {
   MainStatusBar* mainStatusBar() const { return statusBar_; }
   QAction* action(const QString& name) const { return commands_.action(name); }
   QMenu* menu(const QString& name) const { return commands_.menu(name); }
+  EditorPages& editor() { return *editor_; }
 
   // Back to the home page with every editor page hidden.
   void goHome();
@@ -61,6 +63,12 @@ class MainWindow : public QMainWindow {
 
   // Opens a codeplug file named on the command line, as Load Codeplug does.
   void openCodeplugFile(const QString& path);
+
+  // After a pager read: the page set, every page shown from the store and
+  // the caption of a pager read (main_window_editor.cpp).
+  void showEditor();
+  // After a single write: back home with nothing in the editor.
+  void resetEditor();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -90,15 +98,15 @@ class MainWindow : public QMainWindow {
   void service() {}
   void programSingle() {}
   void programSequential() {}
-  void setToDefaults() {}
-  void previousPage() {}
-  void nextPage() {}
+  void setToDefaults();
+  void previousPage();
+  void nextPage();
   void printPages() {}
   void communicationSetup() {}
   void converterChosen(QAction*) {}
   // Stores the focused field, validates every page and computes the
   // synthesiser words; false when a page has refused (and said why).
-  bool prepareSave() { return true; }
+  bool prepareSave();
 
   void setHomeCommandsEnabled(bool on);
   void setPageMenuEnabled(bool on);
@@ -111,6 +119,7 @@ class MainWindow : public QMainWindow {
   MainCommands commands_;
   QTabWidget* pages_ = nullptr;
   MainStatusBar* statusBar_ = nullptr;
+  std::unique_ptr<EditorPages> editor_;
   QPointer<ProgressWindow> progress_;
   bool busy_ = false;
 };
