@@ -41,7 +41,7 @@ QGridLayout* grid(QWidget* parent);
 QString twoDigits(int n);
 
 // The mask of the four-letter fields: four letters, shown in upper case.
-inline constexpr char kLetterMask[] = ">llll;_";
+inline constexpr char kLetterMask[] = ">aaaa;_";
 // The frequency in MHz: three digits, the point, five digits.
 inline constexpr char kFrequencyMask[] = "000.00000; ";
 
