@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -34,6 +35,16 @@ QPlainTextEdit* createHelpLine(QWidget* parent) {
   return line;
 }
 
+// Narrow tabs, so that the thirteen editor pages fit the window's width
+// without scrolling the tab row.
+void fitTabs(QTabWidget& pages) {
+  QTabBar* bar = pages.tabBar();
+  QFont small = bar->font();
+  small.setPointSizeF(small.pointSizeF() * 0.85);
+  bar->setFont(small);
+  bar->setStyleSheet("QTabBar::tab { padding: 4px 4px; }");
+}
+
 // Puts the help line under the page control in the window's centre.
 void placeUnderPages(QMainWindow& window, QTabWidget& pages, QWidget* helpLine) {
   window.takeCentralWidget();
@@ -52,6 +63,7 @@ EditorPages::EditorPages(QMainWindow& window, QTabWidget& pages, Codeplug& codep
     : QObject(&window), codeplug_(codeplug), model_(std::make_unique<EditorModel>(codeplug, op)) {
   pages::buildGeneralPage(pages.widget(kGeneralPage));
   for (int i = 0; i < kCodePages; ++i) pages::buildCodePage(pages.widget(kFirstCodePage + i), i + 1);
+  fitTabs(pages);
   helpLine_ = createHelpLine(&window);
   placeUnderPages(window, pages, helpLine_);
 

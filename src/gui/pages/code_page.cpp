@@ -114,7 +114,7 @@ QGroupBox* sourceRows(QWidget* page, int codePage) {
   }
   auto* listen = button(box, "listenBtn" + twoDigits(codePage), "Play tone");
   listen->setEnabled(false);
-  g->addWidget(listen, kCodesPerPage, keys + kSources, Qt::AlignBottom);
+  g->addWidget(listen, kCodesPerPage, keys + kSources, Qt::AlignRight | Qt::AlignBottom);
   g->setColumnStretch(keys + kSources, 1);
   return box;
 }
