@@ -1,6 +1,7 @@
 // The General and Code pages in the window: the key filters of the entry
 // fields, the store on leaving a field, guarded page changes, F11 and F12,
 // Enter, the busy lock and the help line.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -10,7 +11,10 @@
 #include "editor_pages.h"
 
 #ifndef Q_MOC_RUN
+#include <set>
+
 #include "editor/editor_model.h"
+#include "editor/view_names.h"
 #endif
 
 using namespace kpps;
@@ -42,6 +46,33 @@ class EditorPagesTest : public QObject {
     QVERIFY(f.edit("ed_function01")->isEnabled());
     QCOMPARE(f.edit("ed_code02")->text(), QString("NONE   "));
     QVERIFY(!f.edit("ed_function02")->isEnabled());  // a blank code's row stays shut
+  }
+
+  void everyFieldHasItsControl() {
+    for (const FieldInfo& field : allFields()) {
+      if (field.page > 4) continue;
+      QWidget* w = f.window->findChild<QWidget*>(QString::fromUtf8(field.control.data(), field.control.size()));
+      QVERIFY2(w, field.control.data());
+      auto* edit = qobject_cast<QLineEdit*>(w);
+      switch (field.controlClass) {
+        case ControlClass::Edit: QVERIFY2(edit && edit->inputMask().isEmpty(), field.control.data()); break;
+        case ControlClass::MaskEdit: QVERIFY2(edit && !edit->inputMask().isEmpty(), field.control.data()); break;
+        case ControlClass::ComboBox: QVERIFY2(qobject_cast<QComboBox*>(w), field.control.data()); break;
+        case ControlClass::CheckBox: QVERIFY2(qobject_cast<QCheckBox*>(w), field.control.data()); break;
+        case ControlClass::SpinEdit: QFAIL(field.control.data()); break;
+      }
+    }
+    // Whatever the rules show, hide or caption has its control, unless it
+    // belongs to a page built elsewhere (Alert, Features, More Features).
+    std::set<std::string, std::less<>> otherPages;
+    otherPages.insert(view::kOutOfRangeControls.begin(), view::kOutOfRangeControls.end());
+    otherPages.insert(view::kLongAlertPeriodControls.begin(), view::kLongAlertPeriodControls.end());
+    otherPages.insert(view::kTimeUpdateControls.begin(), view::kTimeUpdateControls.end());
+    for (const auto& [name, state] : f.window->editor().model().view().controls()) {
+      if (f.window->findChild<QWidget*>(QString::fromStdString(name))) continue;
+      const FieldInfo* field = fieldInfo(fieldIdOf(name));
+      QVERIFY2((field && field->page > 4) || otherPages.contains(name), name.c_str());
+    }
   }
 
   void codeFieldTakesDigitsOnly() {
