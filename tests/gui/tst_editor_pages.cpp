@@ -164,6 +164,9 @@ class EditorPagesTest : public QObject {
     f.press(Qt::Key_F12);
     QCOMPARE(f.page(), 1);
     QCOMPARE(f.dialogs->shown.size(), std::size_t(2));
+    QTest::keyClick(f.window->pages()->tabBar(), Qt::Key_Right);
+    QCOMPARE(f.page(), 1);
+    QCOMPARE(f.dialogs->shown.size(), std::size_t(3));
 
     f.focus("ed_code01");
     f.edit("ed_code01")->selectAll();
@@ -171,7 +174,7 @@ class EditorPagesTest : public QObject {
     f.clickTab(2);
     QCOMPARE(f.page(), 2);
     QCOMPARE(store().text(Setting::code01), std::string("0000008"));
-    QCOMPARE(f.dialogs->shown.size(), std::size_t(2));
+    QCOMPARE(f.dialogs->shown.size(), std::size_t(3));
   }
 
   void enterMovesTheFocusAndPressesNoButton() {
@@ -181,6 +184,7 @@ class EditorPagesTest : public QObject {
     QTest::keyClick(f.edit("ed_code02"), Qt::Key_Return);
     QCOMPARE(store().text(Setting::code02), std::string("0000016"));
     QVERIFY(QApplication::focusWidget() != f.edit("ed_code02"));
+    QVERIFY(f.edit("ed_function02")->isEnabled());  // the row opened with the stored code
 
     // The "Play tone" button comes alive with an alert pattern list.
     f.focus("cb_alertPattern01_1");

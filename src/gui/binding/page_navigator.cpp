@@ -123,6 +123,17 @@ bool PageNavigator::tabBarEvent(QEvent* event) {
     }
     case QEvent::Wheel:
       return true;  // the wheel would change pages unguarded
+    case QEvent::KeyPress: {
+      // The tab row holds the focus after a page change: its arrow keys
+      // change pages like the tabs do.
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      const bool forward = key == Qt::Key_Right || key == Qt::Key_Down;
+      const bool back = key == Qt::Key_Left || key == Qt::Key_Up;
+      if ((forward || back) && pages_.currentIndex() != kHomePage)
+        requestPage(nextVisiblePage(pages_.currentIndex(), visiblePages(pages_), forward));
+      // Home and End would jump to a page unguarded.
+      return forward || back || key == Qt::Key_Home || key == Qt::Key_End;
+    }
     default:
       return false;
   }
