@@ -67,7 +67,8 @@ QString EditorBinding::inputText(const QLineEdit* edit) {
 void EditorBinding::attach(QWidget* root) {
   for (QWidget* widget : root->findChildren<QWidget*>()) {
     const std::string name = widget->objectName().toStdString();
-    if (name.empty()) continue;
+    // Pages built later are attached with a second call; bound controls stay as they are.
+    if (name.empty() || controls_.contains(name)) continue;
     controls_[name] = widget;
     if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && edit->inputMask().isEmpty())
       if (auto filter = entryFilterOf(name)) edit->setMaxLength(filter->maxLength);

@@ -27,7 +27,8 @@ class EditorBinding : public QObject {
  public:
   explicit EditorBinding(EditorModel& model, QObject* parent = nullptr);
 
-  // Binds every named control under `root`; run once the pages are built.
+  // Binds every named control under `root` not bound yet; run once the
+  // pages are built (and again for pages built later).
   void attach(QWidget* root);
 
   // Copies the view state onto every control.
