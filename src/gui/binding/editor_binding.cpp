@@ -117,7 +117,7 @@ QWidget* EditorBinding::control(std::string_view name) const {
 bool EditorBinding::eventFilter(QObject* watched, QEvent* event) {
   const Field* f = redrawing_ ? nullptr : field(watched);
   if (!f) return QObject::eventFilter(watched, event);
-  const Field current = *f;  // the redraw below may not touch the table, but keep a copy
+  const Field current = *f;
   FieldDispatcher& dispatch = model_.dispatcher();
   switch (event->type()) {
     case QEvent::FocusIn:
