@@ -4,11 +4,10 @@
 #include <QString>
 
 #include "codeplug/pager_types.h"
+#include "editor/editor_context.h"  // kConverterOff
 #include "link/comm_settings.h"
 
 namespace kpps {
-
-constexpr int kConverterOff = 4;  // converterMode while no conversion is chosen
 
 struct AppState {
   // Empty while the editor holds nothing, "NONAME1" after a pager read, the

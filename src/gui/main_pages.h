@@ -4,15 +4,14 @@
 #include <array>
 #include <vector>
 
+#include "editor/page_indexes.h"
+
 class QTabWidget;
 class QWidget;
 
 namespace kpps {
 
 class CodeplugImage;
-
-constexpr int kPageCount = 15;
-constexpr int kHomePage = 13;
 
 struct PageEntry {
   const char* name;

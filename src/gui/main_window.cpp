@@ -11,6 +11,7 @@
 #include "codeplug/codeplug.h"
 #include "dialogs.h"
 #include "link/persisted_settings_store.h"
+#include "editor_pages.h"
 #include "main_pages.h"
 #include "main_status_bar.h"
 #include "progress_window.h"
@@ -53,6 +54,7 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
   commands_ = buildMainCommands(*this, [this](Command command, QAction* action) { runCommand(command, action); });
   pages_ = createPageControl(this);
   setCentralWidget(pages_);
+  editor_ = std::make_unique<EditorPages>(*this, *pages_, *codeplug_, operator_);
   statusBar_ = new MainStatusBar(this);
   setStatusBar(statusBar_);
   connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::updateGaugeVisibility);

@@ -20,6 +20,7 @@ namespace kpps {
 
 struct AppOptions;
 struct Codeplug;
+class EditorPages;
 class MainStatusBar;
 struct FileCommandContext;
 class PersistedSettingsStore;
@@ -45,6 +46,7 @@ class MainWindow : public QMainWindow {
   MainStatusBar* mainStatusBar() const { return statusBar_; }
   QAction* action(const QString& name) const { return commands_.action(name); }
   QMenu* menu(const QString& name) const { return commands_.menu(name); }
+  EditorPages& editor() { return *editor_; }
 
   // Back to the home page with every editor page hidden.
   void goHome();
@@ -70,6 +72,12 @@ class MainWindow : public QMainWindow {
 
   // Opens a codeplug file named on the command line, as Load Codeplug does.
   void openCodeplugFile(const QString& path);
+
+  // After a pager read: the page set, every page shown from the store and
+  // the caption of a pager read (main_window_editor.cpp).
+  void showEditor();
+  // After a single write: back home with nothing in the editor.
+  void resetEditor();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -100,14 +108,14 @@ class MainWindow : public QMainWindow {
   void service() {}
   void programSingle() {}
   void programSequential() {}
-  void setToDefaults() {}
-  void previousPage() {}
-  void nextPage() {}
+  void setToDefaults();
+  void previousPage();
+  void nextPage();
   void printPages() {}
   void converterChosen(QAction*) {}
   // Stores the focused field, validates every page and computes the
   // synthesiser words; false when a page has refused (and said why).
-  bool prepareSave() { return true; }
+  bool prepareSave();
 
   void setHomeCommandsEnabled(bool on);
   void setPageMenuEnabled(bool on);
@@ -121,6 +129,7 @@ class MainWindow : public QMainWindow {
   MainCommands commands_;
   QTabWidget* pages_ = nullptr;
   MainStatusBar* statusBar_ = nullptr;
+  std::unique_ptr<EditorPages> editor_;
   QPointer<ProgressWindow> progress_;
   bool busy_ = false;
 };

@@ -10,6 +10,7 @@
 #include "about_box.h"
 #include "codeplug/codeplug.h"
 #include "dialogs.h"
+#include "editor_pages.h"
 #include "file_commands.h"
 #include "help_command.h"
 #include "main_pages.h"
@@ -120,6 +121,7 @@ void MainWindow::showLoadedFile(const QString& path) {
   state_.converterMode = kConverterOff;
   action("cprDisable")->setChecked(true);
   menu("menuTools")->menuAction()->setVisible(convertible(state_.pagerType));
+  editor_->showCodeplug(state_);
   if (state_.currentCodeplugName.isEmpty()) {
     const PageSet set = pageSetFor(codeplug_->image);
     showPageSet(*pages_, set);

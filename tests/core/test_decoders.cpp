@@ -65,7 +65,7 @@ TEST(Decoders, FrequencyTextOfBothFamilies) {
       ASSERT_EQ(b.decode(), 0);
       EXPECT_EQ(b.text(Setting::frequency), c.text);
       EXPECT_EQ(b.get(Setting::rxFrequencyHz), reference ? 152'400'000 : 152'400'100);
-      EXPECT_EQ(b.get(Setting::synthValid), 1);
+      EXPECT_TRUE(b.codeplug.synthValid);
     }
   }
 }

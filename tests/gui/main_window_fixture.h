@@ -14,6 +14,11 @@
 #include "recording_dialogs.h"
 #include "settings_file.h"
 
+#ifndef Q_MOC_RUN  // the settings lists are no C++ for moc
+#include "codeplug/codec.h"
+#include "prompts/defaults.h"
+#endif
+
 namespace kpps::test {
 
 struct MainWindowFixture {
@@ -39,8 +44,17 @@ struct MainWindowFixture {
   }
 
   // What a read or a load leaves: the editor pages shown, page 0 active.
+  // The codeplug is the factory default of a type-177 pager, as a read of
+  // a new pager would leave it.
   void enterEditor(const QString& name = "NONAME1") {
-    showPageSet(*window->pages(), PageSet{});
+    Codeplug& codeplug = window->codeplug();
+    codeplug.image.setPagerType(177);
+    codeplug.image.at(head::kPagerType) = 177;
+    codeplug.image.at(head::kVersion) = kOwnVersionBytes[0];
+    codeplug.image.at(head::kVersion + 1) = kOwnVersionBytes[1];
+    loadDefaultSettings(codeplug, 177);
+    QCOMPARE(encodeImage(codeplug), 0);
+    window->showEditor();
     window->state().currentCodeplugName = name;
     window->applyMenuState();
   }

@@ -82,7 +82,6 @@ void decodeEndCharAndBattery(DecodeContext& ctx) {
 
 void decodeFrequencyTexts(DecodeContext& ctx) {
   const std::int64_t rounded = synthFrequency(ctx.codeplug, FrequencyMode::Rounded);
-  ctx.store.set(Setting::synthValid, 1);
   if (!ctx.newerLayout()) {
     ctx.store.setText(Setting::frequency, frequencyText(rounded, false));
     return;

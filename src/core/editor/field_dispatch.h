@@ -12,12 +12,10 @@
 #include "editor/editor_view.h"
 #include "editor/field_table.h"
 #include "editor/page_handler.h"
+#include "editor/page_indexes.h"
 
 namespace kpps {
 
-constexpr int kPageCount = 15;
-constexpr int kHomePage = 13;
-constexpr int kEncryptionPage = 14;
 constexpr int kNoPatternField = 9999;
 constexpr int kFirstPatternField = 345;  // cb_alertPattern01_1
 constexpr int kLastPatternField = 408;   // cb_alertPattern16_4

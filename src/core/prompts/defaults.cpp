@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "codeplug/band_split.h"
+#include "codeplug/frequency_range.h"
 #include "codeplug/pager_types.h"
 #include "prompts/default_prompts.h"
 #include "prompts/prompt_languages.h"
@@ -87,7 +89,7 @@ constexpr std::array kNumberDefaults = {
     // Memory
     NumberDefault{S::maildropMemory, 1},
     // Image fields that no page shows (the kept ones follow below)
-    NumberDefault{S::count084, 50}, NumberDefault{S::receiverType, 0}, NumberDefault{S::stopDecodeOptionBit, 1},
+    NumberDefault{S::count084, 50}, NumberDefault{S::receiverType, 0},
     // Synthesiser of the main and the second receiver
     NumberDefault{S::synthReferenceHz, kReferenceHz}, NumberDefault{S::synthMultiplier, kMultiplier},
     NumberDefault{S::synthIfOffsetHz, kIfOffsetHz}, NumberDefault{S::synthChannelStepHz, kChannelStepHz},
@@ -188,7 +190,14 @@ void loadDefaultSettings(Codeplug& codeplug, int pagerType) {
   store.set(S::memorySizeKB, memorySizeKB);
   store.set(S::ideoLanguage, ideoLanguage);
 
+  // The default synthesiser records are usable: the encoders write the
+  // synthesiser words (and set the image's flag for them) from them.
+  codeplug.synthValid = true;
   applyTexts(store, kTextDefaults);
+  // The band split follows the default frequency, so that a codeplug made
+  // from the defaults passes the frequency check.
+  if (const int band = bandOfFrequency(frequencyHertzFloor(store.text(S::frequency))); band != kNoBand)
+    store.set(S::freqBand, band);
   applyNumbers(store, kNumberDefaults);
   applyNumbers(store, kKeptDefaults);
   for (int n = 0; n < 16; ++n) {

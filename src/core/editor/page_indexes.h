@@ -1,0 +1,10 @@
+#pragma once
+// The editor window's pages by index in its page control.
+
+namespace kpps {
+
+constexpr int kPageCount = 15;
+constexpr int kHomePage = 13;
+constexpr int kEncryptionPage = 14;
+
+}  // namespace kpps

@@ -1,0 +1,77 @@
+// The main window's flows around the editor pages: showing the editor after
+// a read, resetting it after a write, Set To Defaults, the page moves and
+// the commit before a save.
+#include <QAction>
+#include <QTabWidget>
+
+#include "codeplug/codeplug.h"
+#include "editor/editor_model.h"
+#include "editor_pages.h"
+#include "main_pages.h"
+#include "main_status_bar.h"
+#include "main_window.h"
+#include "set_to_defaults.h"
+#include "titles.h"
+
+namespace kpps {
+namespace {
+
+constexpr int kConfirmDefaults = -95;
+constexpr int kPasswordPage = 10;
+
+}  // namespace
+
+void MainWindow::showEditor() {
+  if (state_.currentCodeplugName.isEmpty()) {
+    const PageSet set = pageSetFor(codeplug_->image);
+    showPageSet(*pages_, set);
+    state_.printPageCount = set.count;
+  }
+  updateGaugeVisibility();
+  action("menuLocker")->setChecked(false);
+  editor_->showCodeplug(state_);
+  // The serial number only ever comes from a pager.
+  if (auto* serialNumber = findChild<QWidget*>("ed_serialNumber")) serialNumber->setEnabled(false);
+  if (auto* inventoryNumber = findChild<QWidget*>("ed_ICN")) inventoryNumber->setFocus();
+  state_.currentCodeplugName = kPagerReadName;
+  setWindowTitle(pagerReadCaption());
+  editor_->navigator().updateHelpLine();
+  statusBar_->setCodeplugVersion(codeplugVersionText(codeplug_->image));
+}
+
+void MainWindow::resetEditor() {
+  statusBar_->setActivity({});
+  goHome();
+  updateGaugeVisibility();
+  state_.currentCodeplugName.clear();
+  // What the last read left behind is forgotten; the pager type stays for F5 and F6.
+  state_.serialNumberBuffer.clear();
+  state_.converterMode = kConverterOff;
+  action("cprDisable")->setChecked(true);
+  setWindowTitle(baseTitle());
+}
+
+void MainWindow::setToDefaults() {
+  const int page = pages_->currentIndex();
+  if (busy_ || page == kHomePage) return;
+  if (page == kPasswordPage && codeplug_->store.get(Setting::securityLevel) != 0)
+    dialogs_->show({"successfully", "Please record your password.\nPress OK button to continue",
+                    MessageIcon::Information});
+  if (operator_.confirm(kConfirmDefaults) != kAnswerYes) return;
+  if (const int decoded = restoreDefaultsUnderImage(*codeplug_); decoded != 0) {
+    operator_.showMessage(decoded);
+    return;
+  }
+  editor_->showAllPages();
+  // The shown values are the store's own: the field transfer counts as accepted.
+  editor_->model().context().lastStoreResult = 1;
+  state_.lastFieldOk = true;
+}
+
+void MainWindow::previousPage() { editor_->navigator().movePage(false); }
+
+void MainWindow::nextPage() { editor_->navigator().movePage(true); }
+
+bool MainWindow::prepareSave() { return editor_->commit() == 1; }
+
+}  // namespace kpps
