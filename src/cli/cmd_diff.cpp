@@ -6,7 +6,7 @@
 #include "codeplug/codeplug_file.h"
 #include "commands.h"
 #include "link/messages.h"
-#include "settings/setting_edit.h"
+#include "editor/setting_edit.h"
 
 namespace kpps::cli {
 namespace {

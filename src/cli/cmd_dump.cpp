@@ -9,7 +9,9 @@
 #include "codeplug/codec.h"
 #include "codeplug/codeplug.h"
 #include "codeplug/codeplug_file.h"
+#include "cli_operator.h"
 #include "commands.h"
+#include "raw_image.h"
 #include "link/messages.h"
 #include "prompts/defaults.h"
 
@@ -18,40 +20,6 @@ namespace {
 
 constexpr const char* kUsage = "usage: kpps dump [--raw] FILE";
 
-// Messages go to stderr; confirmations are answered No, passwords refused.
-class StderrOperator : public Operator {
- public:
-  void showMessage(int code, const MessageArgs& args) override {
-    std::fprintf(stderr, "kpps: error %d: %s\n", code, oneLine(messageFor(code, args).text).c_str());
-  }
-  int confirm(int) override { return kAnswerNo; }
-  std::optional<std::string> askPassword(const std::string&) override { return std::nullopt; }
-  void progress(int, const std::string&) override {}
-};
-
-// Reads a raw image; its pager type is byte 1. Returns 0, or the exit
-// status after the failure has been shown.
-int loadRawImage(Codeplug& codeplug, const std::string& path, Operator& op) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    std::fprintf(stderr, "kpps: cannot read %s\n", path.c_str());
-    return 1;
-  }
-  const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  const int type = bytes.size() > 1 ? static_cast<unsigned char>(bytes[1]) : kNoPagerType;
-  if (!layoutOf(type)) return resultError(-30);
-  codeplug.image.clear();
-  const std::size_t count = std::min(bytes.size(), kImageCapacity);
-  for (std::size_t i = 0; i < count; ++i) codeplug.image.at(i) = static_cast<Byte>(bytes[i]);
-  codeplug.image.setPagerType(type);
-  loadDefaultSettings(codeplug, type);
-  const int result = decodeImage(codeplug);
-  if (result == 0) return 0;
-  MessageArgs args;
-  args.versionText = "Codeplug Version : " + CodeplugVersion::of(codeplug.image).text();
-  op.showMessage(result, args);
-  return 1;
-}
 
 nlohmann::json settingsJson(const SettingsStore& store) {
   nlohmann::json out = nlohmann::json::object();
@@ -82,7 +50,7 @@ int cmdDump(const Args& args) {
   if (path.empty()) return usageError(kUsage);
 
   Codeplug codeplug;
-  StderrOperator op;
+  CliOperator op(false, std::nullopt);
   if (raw) {
     if (const int status = loadRawImage(codeplug, path, op); status != 0) return status;
   } else {

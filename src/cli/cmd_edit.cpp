@@ -1,23 +1,28 @@
-// kpps edit FILE.cp [name=value ...] -o OUT.cp [--yes]: loads a codeplug file
-// and saves it through the same load and save flows as the window.
+// kpps edit [--raw] FILE [name=value ...] -o OUT [--yes]: loads a codeplug
+// file (or a bare image), stores each assignment as the editor would, and
+// saves through the same load and save flows as the window.
 #include <cstdio>
 #include <optional>
 
 #include "cli_operator.h"
 #include "codeplug/codeplug_file.h"
 #include "commands.h"
+#include "codeplug/codec.h"
+#include "editor/setting_edit.h"
+#include "raw_image.h"
 #include "settings/settings_store.h"
 
 namespace kpps::cli {
 
 namespace {
 
-constexpr const char* kUsage = "usage: kpps edit FILE.cp [name=value ...] -o OUT.cp [--yes]";
+constexpr const char* kUsage = "usage: kpps edit [--raw] FILE [name=value ...] -o OUT [--yes]";
 
 struct EditArgs {
   std::string input, output;
   std::vector<std::string> assignments;
   bool yes = false;
+  bool raw = false;
 };
 
 std::optional<EditArgs> parse(const Args& args) {
@@ -29,6 +34,8 @@ std::optional<EditArgs> parse(const Args& args) {
       out.output = args[i];
     } else if (arg == "--yes") {
       out.yes = true;
+    } else if (arg == "--raw") {
+      out.raw = true;
     } else if (arg.starts_with("-")) {
       return std::nullopt;
     } else if (const auto eq = arg.find('='); eq != std::string::npos) {
@@ -44,18 +51,28 @@ std::optional<EditArgs> parse(const Args& args) {
   return out;
 }
 
-// Changing settings from the command line needs the settings' text forms,
-// which the codec provides; until then every assignment is refused.
-int refuseAssignments(const std::vector<std::string>& assignments) {
+// Stores every assignment; reports the first refused one and returns false.
+bool applyAssignments(Codeplug& codeplug, const std::vector<std::string>& assignments) {
   for (const std::string& assignment : assignments) {
-    const std::string name = assignment.substr(0, assignment.find('='));
-    if (!findSetting(name))
-      std::fprintf(stderr, "kpps: unknown setting '%s'\n", name.c_str());
-    else
-      std::fprintf(stderr, "kpps: setting values cannot be changed from the command line yet: %s\n",
-                   assignment.c_str());
+    const std::size_t eq = assignment.find('=');
+    const std::string name = assignment.substr(0, eq);
+    const std::string value = assignment.substr(eq + 1);
+    switch (applySettingAssignment(codeplug, name, value)) {
+      case kSettingAssigned:
+        continue;
+      case kUnknownSetting:
+        std::fprintf(stderr, "kpps: unknown setting '%s'\n", name.c_str());
+        return false;
+      case kNotANumber:
+        std::fprintf(stderr, "kpps: %s takes a number%s\n", name.c_str(),
+                     settingInfo(*findSetting(name)).kind == SettingKind::Flag ? " (0 or 1)" : "");
+        return false;
+      default:
+        resultError(kInvalidCodeValue);
+        return false;
+    }
   }
-  return 1;
+  return true;
 }
 
 }  // namespace
@@ -63,14 +80,24 @@ int refuseAssignments(const std::vector<std::string>& assignments) {
 int cmdEdit(const Args& args) {
   const auto edit = parse(args);
   if (!edit) return usageError(kUsage);
-  if (!edit->assignments.empty()) return refuseAssignments(edit->assignments);
 
   CliOperator op(edit->yes, std::nullopt);
   Codeplug codeplug;
-  const int loaded = loadCodeplug(codeplug, edit->input, op);
-  if (loaded == 0) std::fprintf(stderr, "kpps: cannot read %s\n", edit->input.c_str());
-  if (loaded != 1) return 1;
+  if (edit->raw) {
+    if (const int status = loadRawImage(codeplug, edit->input, op); status != 0) return status;
+  } else {
+    const int loaded = loadCodeplug(codeplug, edit->input, op);
+    if (loaded == 0) std::fprintf(stderr, "kpps: cannot read %s\n", edit->input.c_str());
+    if (loaded != 1) return 1;
+  }
+  if (!applyAssignments(codeplug, edit->assignments)) return 1;
 
+  if (edit->raw) {
+    if (const int encoded = encodeImage(codeplug); encoded != 0) return resultError(encoded);
+    if (writeRawImage(codeplug.image, edit->output)) return 0;
+    std::fprintf(stderr, "kpps: cannot write %s\n", edit->output.c_str());
+    return 1;
+  }
   const int saved = saveCodeplug(codeplug, edit->output, op);
   if (saved == 0) std::fprintf(stderr, "kpps: cannot write %s\n", edit->output.c_str());
   return saved == 1 ? 0 : 1;

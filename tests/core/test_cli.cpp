@@ -82,7 +82,9 @@ TEST(KppsCommands, RefusedInputsAndUsage) {
       {"edit a.cp -o out.cp", 1, kInvalidArchive},  // layout A is not loaded
       {"edit missing.cp -o out.cp", 1, "kpps: cannot read missing.cp\n"},
       {"info missing.cp", 1, "kpps: cannot read missing.cp\n"},
-      {"edit h.cp code01=1234567 -o out.cp", 1, "kpps: setting values cannot be changed"},
+      {"edit h.cp code01=5 -o out.cp", 1, "kpps: error -27: ERROR: Invalid POCSAG code.\n"},
+      {"edit h.cp code01=12a4 -o out.cp", 1, "kpps: error -27: ERROR: Invalid POCSAG code.\n"},
+      {"edit h.cp codingFormat=fast -o out.cp", 1, "kpps: codingFormat takes a number\n"},
       {"edit h.cp noSuchSetting=1 -o out.cp", 1, "kpps: unknown setting 'noSuchSetting'"},
       {"edit h.cp", 2, "usage: kpps edit"},
       {"edit -o out.cp", 2, "usage: kpps edit"},
@@ -98,6 +100,29 @@ TEST(KppsCommands, RefusedInputsAndUsage) {
     EXPECT_EQ(run.err.substr(0, std::string(c.errStart).size()), c.errStart) << run.err;
     EXPECT_FALSE(std::filesystem::exists(folder / "out.cp"));
   }
+}
+
+// An edit changes exactly the assigned settings, as diff and dump show, for
+// codeplug files and for bare images of the older layouts alike.
+TEST(KppsEdit, AssignmentsChangeOnlyTheirSettings) {
+  ScratchFolder folder;
+  test::writeBytes(folder / "h.cp", codeplugFileText(test::sampleCodeplug(177)));
+  const KppsRun edit = runKpps(folder, "edit h.cp code02=1234 function02=NNAT codingFormat=2 -o e.cp");
+  ASSERT_EQ(edit.status, 0) << edit.err;
+  const KppsRun diff = runKpps(folder, "diff h.cp e.cp");
+  EXPECT_EQ(diff.status, 1);
+  EXPECT_NE(diff.out.find("code02:         -> 1234\n"), std::string::npos) << diff.out;  // layouts D to H show codes without leading zeros
+  EXPECT_NE(diff.out.find("function02: "), std::string::npos) << diff.out;
+  EXPECT_NE(diff.out.find("codingFormat: "), std::string::npos) << diff.out;
+  EXPECT_EQ(runKpps(folder, "diff e.cp e.cp").status, 0);
+
+  const Codeplug older = test::sampleCodeplug(116);
+  const auto bytes = older.image.span(0, older.image.size());
+  test::writeBytes(folder / "b.bin", std::string(bytes.begin(), bytes.end()));
+  const KppsRun raw = runKpps(folder, "edit --raw b.bin code01=99999 -o b2.bin");
+  ASSERT_EQ(raw.status, 0) << raw.err;
+  const KppsRun dump = runKpps(folder, "dump --raw b2.bin");
+  EXPECT_NE(dump.out.find("\"code01\": \"0099999\""), std::string::npos) << dump.out.substr(0, 400);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // differences of kpps diff.
 #include <gtest/gtest.h>
 
-#include "settings/setting_edit.h"
+#include "editor/setting_edit.h"
 
 namespace kpps {
 namespace {

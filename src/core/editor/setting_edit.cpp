@@ -1,14 +1,13 @@
-#include "settings/setting_edit.h"
+#include "editor/setting_edit.h"
 
 #include <charconv>
 #include <cstdint>
 
+#include "editor/code_rules.h"
+
 namespace kpps {
 namespace {
 
-constexpr long kLowestCode = 8;
-constexpr long kHighestCode = 2097151;  // the largest 21-bit POCSAG address
-constexpr std::size_t kCodeWidth = 7;
 
 bool isCodeSetting(Setting s) {
   const int i = int(s);
@@ -38,15 +37,12 @@ int applySettingAssignment(Codeplug& codeplug, std::string_view name, std::strin
   const SettingInfo& info = settingInfo(*setting);
 
   if (isCodeSetting(*setting)) {
-    const std::string_view text = trimmed(value);
-    if (text.empty() || text == "NONE") {
-      store.setText(*setting, std::string(kCodeWidth, ' '));
-      return kSettingAssigned;
-    }
-    long number = 0;
-    if (!parseNumber(text, number) || number < kLowestCode || number > kHighestCode) return kInvalidCodeValue;
-    std::string digits = std::to_string(number);
-    store.setText(*setting, std::string(kCodeWidth - digits.size(), '0') + digits);
+    // Stored as the Code pages store a typed code: seven digits, or blank.
+    std::string code(trimmed(value));
+    if (code == "NONE") code.clear();
+    if (code.find_first_not_of("0123456789") != std::string::npos) return kInvalidCodeValue;
+    if (normaliseCode(code) == kInvalidCode) return kInvalidCodeValue;
+    store.setText(*setting, code);
     return kSettingAssigned;
   }
   if (isTextKind(info.kind)) {
