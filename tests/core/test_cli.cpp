@@ -30,7 +30,7 @@ constexpr const char* kInvalidArchive = "kpps: error -30: ERROR: Invalid archive
 
 TEST(KppsEdit, WritesAWellFormedFileBackByteIdentical) {
   ScratchFolder folder;
-  const std::string original = codeplugFileText(test::sampleCodeplug(177, 0, 32));
+  const std::string original = codeplugFileText(test::writtenCodeplug(177, 0, 32));
   test::writeBytes(folder / "in.cp", original);
   const KppsRun run = runKpps(folder, "edit in.cp -o out.cp");
   EXPECT_EQ(run.status, 0) << run.err;
@@ -44,6 +44,19 @@ TEST(KppsEdit, WritesAWellFormedFileBackByteIdentical) {
   test::writeBytes(folder / "lf.cp", lf);
   EXPECT_EQ(runKpps(folder, "edit lf.cp -o out2.cp").status, 0);
   EXPECT_EQ(test::readBytes(folder / "out2.cp"), original);
+}
+
+// kpps edit keeps every file this program writes for the types it loads.
+TEST(KppsEdit, KeepsTheWrittenDefaultsOfEveryLoadedType) {
+  ScratchFolder folder;
+  for (int type : test::fileLoadedTypes()) {
+    SCOPED_TRACE(type);
+    const std::string original = codeplugFileText(test::writtenCodeplug(type, 0, 32));
+    test::writeBytes(folder / "in.cp", original);
+    const KppsRun run = runKpps(folder, "edit in.cp -o out.cp");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(test::readBytes(folder / "out.cp") == original);
+  }
 }
 
 TEST(KppsInfo, PrintsTheFileFacts) {

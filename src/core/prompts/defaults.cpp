@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "codeplug/codec_tables.h"
 #include "codeplug/pager_types.h"
 #include "prompts/default_prompts.h"
 #include "prompts/prompt_languages.h"
@@ -205,6 +206,12 @@ void loadDefaultSettings(Codeplug& codeplug, int pagerType) {
   if (inTypeSet(pagerType, kExtended) || codeplug.converterMode) applyNumbers(store, kToneDefaults);
   if (pagerType == 32) store.set(S::maildropMessageNotebook, 0);
   store.set(S::personalMemorySizeCode, personalMemoryCodeFor(store));
+  // A codeplug of type 177 is always secure (a decode says so whatever the
+  // image holds); starting it otherwise would change it on its first reload.
+  store.set(S::SupportSecure, supportSecureOfType(pagerType, 0));
+  // The synthesiser records above are usable: the encoders write their words.
+  store.set(S::synthValid, 1);
+  codeplug.synthValid = true;
   codeplug.keepOldPromptBytes = false;
 
   // Prompts: language, set and packed flag first, then both loaders.
