@@ -6,6 +6,7 @@
 
 #include "codeplug/codec_tables.h"
 #include "codeplug/pager_types.h"
+#include "decoder/decoder_params.h"
 #include "prompts/default_prompts.h"
 #include "prompts/prompt_languages.h"
 #include "prompts/prompt_layouts.h"
@@ -212,6 +213,10 @@ void loadDefaultSettings(Codeplug& codeplug, int pagerType) {
   // The synthesiser records above are usable: the encoders write their words.
   store.set(S::synthValid, 1);
   codeplug.synthValid = true;
+  // The decoder block's default set, with the values a decode resets (the
+  // option bytes and preAllowErr to write), so that a codeplug made from
+  // defaults writes the block a reload of it writes again.
+  loadDefaultDecoderParameters(store);
   codeplug.keepOldPromptBytes = false;
 
   // Prompts: language, set and packed flag first, then both loaders.
