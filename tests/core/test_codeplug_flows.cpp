@@ -184,23 +184,25 @@ TEST(SaveCodeplug, WritesAndReloadsTheSameFile) {
 TEST(SaveCodeplug, DefaultsOfEveryLoadedTypeSurviveLoadAndSave) {
   ScratchFolder folder;
   for (int type : test::fileLoadedTypes()) {
-    SCOPED_TRACE(type);
-    Codeplug codeplug = sampleCodeplug(type, 0, 32);
-    RecordingOperator op;
-    ASSERT_EQ(saveCodeplug(codeplug, folder / "first.cp", op), 1);
-    const std::string first = test::readBytes(folder / "first.cp");
+    for (int memorySizeKB : {32, 8}) {
+      SCOPED_TRACE(testing::Message() << type << " " << memorySizeKB << " KB");
+      Codeplug codeplug = sampleCodeplug(type, 0, memorySizeKB);
+      RecordingOperator op;
+      ASSERT_EQ(saveCodeplug(codeplug, folder / "first.cp", op), 1);
+      const std::string first = test::readBytes(folder / "first.cp");
 
-    Codeplug loaded;
-    ASSERT_EQ(loadCodeplug(loaded, folder / "first.cp", op), 1);
-    ASSERT_EQ(saveCodeplug(loaded, folder / "second.cp", op), 1);
-    EXPECT_EQ(test::differingOffsets(codeplug.image, loaded.image, fileImageSize(type)), "");
-    EXPECT_TRUE(test::readBytes(folder / "second.cp") == first);
+      Codeplug loaded;
+      ASSERT_EQ(loadCodeplug(loaded, folder / "first.cp", op), 1);
+      ASSERT_EQ(saveCodeplug(loaded, folder / "second.cp", op), 1);
+      EXPECT_EQ(test::differingOffsets(codeplug.image, loaded.image, fileImageSize(type)), "");
+      EXPECT_TRUE(test::readBytes(folder / "second.cp") == first);
 
-    Codeplug again;
-    ASSERT_EQ(loadCodeplug(again, folder / "second.cp", op), 1);
-    ASSERT_EQ(saveCodeplug(again, folder / "third.cp", op), 1);
-    EXPECT_TRUE(test::readBytes(folder / "third.cp") == first);
-    EXPECT_TRUE(op.shown.empty());
+      Codeplug again;
+      ASSERT_EQ(loadCodeplug(again, folder / "second.cp", op), 1);
+      ASSERT_EQ(saveCodeplug(again, folder / "third.cp", op), 1);
+      EXPECT_TRUE(test::readBytes(folder / "third.cp") == first);
+      EXPECT_TRUE(op.shown.empty());
+    }
   }
 }
 
