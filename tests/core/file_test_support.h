@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for the tests of files and flows: a scratch folder, an operator
 // that records what it was shown, and codeplugs of a given type.
+#include <stdio.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "codeplug/codec.h"
 #include "codeplug/codeplug.h"
 #include "codeplug/field_offsets.h"
+#include "codeplug/pager_types.h"
 #include "prompts/defaults.h"
 #include "codeplug/srecord_writer.h"
 #include "link/operator.h"
@@ -103,6 +105,41 @@ inline Codeplug sampleCodeplug(int type, int ideoLanguage = 0, int memorySizeKB 
   codeplug.store.set(Setting::memorySizeKB, memorySizeKB);
   putSampleFrequency(codeplug);
   return codeplug;
+}
+
+// A codeplug as this program writes it: the defaults of sampleCodeplug
+// encoded into its image, so the pattern stays only in the bytes that no
+// setting owns. Its file text is what a save of it writes.
+inline Codeplug writtenCodeplug(int type, int ideoLanguage = 0, int memorySizeKB = 32) {
+  Codeplug codeplug = sampleCodeplug(type, ideoLanguage, memorySizeKB);
+  encodeImage(codeplug);
+  return codeplug;
+}
+
+// The pager types whose codeplug files are loaded and saved by the codecs
+// of one layout (D, E, F and H). Layout G (158, 159) is left out: its files
+// are loaded by the decoder of layouts D to G but saved by the encoder of
+// layouts A to C, which writes neither its code slots nor its coding format.
+inline std::vector<int> fileLoadedTypes() {
+  std::vector<int> types;
+  for (std::size_t i = 0; i < pagerTypeCount(); ++i) {
+    const Layout layout = *layoutOf(pagerTypeAt(i).type);
+    if (layout >= Layout::D && layout != Layout::G) types.push_back(pagerTypeAt(i).type);
+  }
+  return types;
+}
+
+// The offsets (hexadecimal) where two images differ within `size` bytes, to
+// name the fields a round trip changed.
+inline std::string differingOffsets(const CodeplugImage& a, const CodeplugImage& b, std::size_t size) {
+  std::string out;
+  char buf[16];
+  for (std::size_t i = 0; i < size; ++i)
+    if (a.at(i) != b.at(i)) {
+      std::snprintf(buf, sizeof buf, " %03zx:%02x>%02x", i, unsigned(a.at(i)), unsigned(b.at(i)));
+      out += buf;
+    }
+  return out;
 }
 
 }  // namespace kpps::test

@@ -30,7 +30,7 @@ constexpr const char* kInvalidArchive = "kpps: error -30: ERROR: Invalid archive
 
 TEST(KppsEdit, WritesAWellFormedFileBackByteIdentical) {
   ScratchFolder folder;
-  const std::string original = codeplugFileText(test::sampleCodeplug(177, 0, 32));
+  const std::string original = codeplugFileText(test::writtenCodeplug(177, 0, 32));
   test::writeBytes(folder / "in.cp", original);
   const KppsRun run = runKpps(folder, "edit in.cp -o out.cp");
   EXPECT_EQ(run.status, 0) << run.err;
@@ -44,6 +44,19 @@ TEST(KppsEdit, WritesAWellFormedFileBackByteIdentical) {
   test::writeBytes(folder / "lf.cp", lf);
   EXPECT_EQ(runKpps(folder, "edit lf.cp -o out2.cp").status, 0);
   EXPECT_EQ(test::readBytes(folder / "out2.cp"), original);
+}
+
+// kpps edit keeps every file this program writes for the types it loads.
+TEST(KppsEdit, KeepsTheWrittenDefaultsOfEveryLoadedType) {
+  ScratchFolder folder;
+  for (int type : test::fileLoadedTypes()) {
+    SCOPED_TRACE(type);
+    const std::string original = codeplugFileText(test::writtenCodeplug(type, 0, 32));
+    test::writeBytes(folder / "in.cp", original);
+    const KppsRun run = runKpps(folder, "edit in.cp -o out.cp");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(test::readBytes(folder / "out.cp") == original);
+  }
 }
 
 TEST(KppsInfo, PrintsTheFileFacts) {
@@ -106,7 +119,7 @@ TEST(KppsCommands, RefusedInputsAndUsage) {
 // codeplug files and for bare images of the older layouts alike.
 TEST(KppsEdit, AssignmentsChangeOnlyTheirSettings) {
   ScratchFolder folder;
-  test::writeBytes(folder / "h.cp", codeplugFileText(test::sampleCodeplug(177)));
+  test::writeBytes(folder / "h.cp", codeplugFileText(test::writtenCodeplug(177)));
   const KppsRun edit = runKpps(folder, "edit h.cp code02=1234 function02=NNAT codingFormat=2 -o e.cp");
   ASSERT_EQ(edit.status, 0) << edit.err;
   const KppsRun diff = runKpps(folder, "diff h.cp e.cp");
@@ -116,7 +129,7 @@ TEST(KppsEdit, AssignmentsChangeOnlyTheirSettings) {
   EXPECT_NE(diff.out.find("codingFormat: "), std::string::npos) << diff.out;
   EXPECT_EQ(runKpps(folder, "diff e.cp e.cp").status, 0);
 
-  const Codeplug older = test::sampleCodeplug(116);
+  const Codeplug older = test::writtenCodeplug(116);
   const auto bytes = older.image.span(0, older.image.size());
   test::writeBytes(folder / "b.bin", std::string(bytes.begin(), bytes.end()));
   const KppsRun raw = runKpps(folder, "edit --raw b.bin code01=99999 -o b2.bin");

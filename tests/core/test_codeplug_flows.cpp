@@ -162,11 +162,13 @@ TEST(LoadCodeplug, PromptsOfOneBlankBecomeEmpty) {
 
 TEST(SaveCodeplug, WritesAndReloadsTheSameFile) {
   ScratchFolder folder;
-  Codeplug codeplug = sampleCodeplug(177, 0, 32);
+  const Codeplug original = test::writtenCodeplug(177, 0, 32);
+  Codeplug codeplug = original;
   RecordingOperator op;
   ASSERT_EQ(saveCodeplug(codeplug, folder / "out.cp", op), 1);
   const std::string written = test::readBytes(folder / "out.cp");
   EXPECT_EQ(written, codeplugFileText(codeplug));
+  EXPECT_EQ(written, codeplugFileText(original));
   EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"out.cp"});
 
   Codeplug loaded;
@@ -174,6 +176,34 @@ TEST(SaveCodeplug, WritesAndReloadsTheSameFile) {
   ASSERT_EQ(saveCodeplug(loaded, folder / "again.cp", op), 1);
   EXPECT_EQ(test::readBytes(folder / "again.cp"), written);
   EXPECT_TRUE(op.shown.empty());
+}
+
+// A file this program wrote from the defaults of any type it loads comes
+// back byte for byte through load and save, and again through a second
+// round.
+TEST(SaveCodeplug, DefaultsOfEveryLoadedTypeSurviveLoadAndSave) {
+  ScratchFolder folder;
+  for (int type : test::fileLoadedTypes()) {
+    for (int memorySizeKB : {32, 8}) {
+      SCOPED_TRACE(testing::Message() << type << " " << memorySizeKB << " KB");
+      Codeplug codeplug = sampleCodeplug(type, 0, memorySizeKB);
+      RecordingOperator op;
+      ASSERT_EQ(saveCodeplug(codeplug, folder / "first.cp", op), 1);
+      const std::string first = test::readBytes(folder / "first.cp");
+
+      Codeplug loaded;
+      ASSERT_EQ(loadCodeplug(loaded, folder / "first.cp", op), 1);
+      ASSERT_EQ(saveCodeplug(loaded, folder / "second.cp", op), 1);
+      EXPECT_EQ(test::differingOffsets(codeplug.image, loaded.image, fileImageSize(type)), "");
+      EXPECT_TRUE(test::readBytes(folder / "second.cp") == first);
+
+      Codeplug again;
+      ASSERT_EQ(loadCodeplug(again, folder / "second.cp", op), 1);
+      ASSERT_EQ(saveCodeplug(again, folder / "third.cp", op), 1);
+      EXPECT_TRUE(test::readBytes(folder / "third.cp") == first);
+      EXPECT_TRUE(op.shown.empty());
+    }
+  }
 }
 
 int failingEncoder(Codeplug& codeplug) {

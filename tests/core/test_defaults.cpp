@@ -34,6 +34,23 @@ TEST(DefaultSettings, StandardLayoutSetTimeIsTheBuiltInText) {
   EXPECT_EQ(defaultsFor(54).store.text(Setting::setTimePrompt), "SET TIME");
 }
 
+// The defaults hold what a decode of an image of the type would give for
+// the values no page edits, so a codeplug made from them keeps its bytes
+// through a reload.
+TEST(DefaultSettings, AgreeWithADecodeOfTheirType) {
+  struct Case {
+    int type, supportSecure;
+  } cases[] = {{145, 0}, {152, 0}, {177, 1}, {178, 0}, {179, 0}, {180, 0}};
+  for (const Case& c : cases) {
+    const Codeplug cp = defaultsFor(c.type);
+    EXPECT_TRUE(cp.synthValid) << c.type;
+    EXPECT_EQ(cp.store.get(Setting::SupportSecure), c.supportSecure) << c.type;
+    EXPECT_EQ(cp.store.get(Setting::preAllowErr), 2) << c.type;
+    EXPECT_EQ(cp.store.get(Setting::packedPrompts), 1) << c.type;
+    EXPECT_EQ(cp.store.get(Setting::byteForBytePrompts), 0) << c.type;
+  }
+}
+
 TEST(DefaultSettings, Type32) {
   Codeplug cp = defaultsFor(32);
   EXPECT_EQ(cp.store.text(Setting::powerUpPrompt), "MALVORIA");

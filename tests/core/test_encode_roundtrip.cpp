@@ -224,6 +224,9 @@ struct Trial {
                       Setting::nwBandCombo})
       num(x, 0, 1);
     num(Setting::codeMode, 0, 2);
+    // The General page stores the model code (0, 2 or 3) beside the list index.
+    s().set(Setting::modelCode, s().get(Setting::codeMode) == 0 ? 0 : s().get(Setting::codeMode) + 1);
+    numbers.push_back(Setting::modelCode);
     num(Setting::defaultReminderAlertPattern, 0, 127);
     num(Setting::defaultReminderAlertMode, 0, 7);
     num(Setting::maxErrorsUHB7B6, 0, 3);

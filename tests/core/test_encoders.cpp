@@ -136,14 +136,16 @@ TEST(EncodeGeneral, SecondAdjustIndexAboveEightCountsDown) {
 
 TEST(EncodeGeneral, HeaderVersionAndModelClass) {
   struct Case {
-    int type, codeMode;
+    int type, modelCode;
     char modelClass;
-  } cases[] = {{112, 0, '2'}, {116, 0, '2'}, {113, 0, '3'}, {48, 0, '0'}, {145, 2, '6'}, {147, 1, '4'},
-               {150, 0, '5'}, {152, 2, '9'}, {153, 1, '8'}, {177, 0, '7'}, {158, 0, '0'}};
+  } cases[] = {{112, 0, '2'}, {116, 0, '2'}, {113, 0, '3'}, {48, 0, '0'}, {145, 3, '6'}, {147, 2, '4'},
+               {150, 0, '5'}, {152, 3, '9'}, {153, 2, '8'}, {177, 0, '7'}, {158, 0, '0'}};
   for (const Case& c : cases) {
     EncodeFixture f(c.type);
     f.codeplug.image.at(0x097) = 0x26;
-    f.store().set(Setting::codeMode, c.codeMode);
+    f.store().set(Setting::modelCode, c.modelCode);
+    // The list index beside it does not choose the class.
+    f.store().set(Setting::codeMode, c.modelCode == 0 ? 1 : 0);
     f.store().set(Setting::rfProgramming, 0);
     ASSERT_EQ(f.encode(), 0);
     EXPECT_EQ(char(f.at(0x007)), c.modelClass) << c.type;

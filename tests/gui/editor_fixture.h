@@ -44,6 +44,8 @@ inline bool writeType177Codeplug(const QString& path, std::uint32_t code1, int c
   store.setText(Setting::frequency, "152.40000");
   store.setText(Setting::frequency2, "152.40000");
   store.set(Setting::freqBand, bandOfFrequency(152'400'000));
+  // The model code decides how many code groups the pager has.
+  store.set(Setting::modelCode, codeGroups == 3 ? 3 : codeGroups == 2 ? 2 : 0);
   store.set(Setting::codeMode, codeGroups == 3 ? 2 : codeGroups == 2 ? 1 : 0);
   store.set(Setting::onOffDuty, 1);
   store.set(Setting::newAlertMenu, 1);

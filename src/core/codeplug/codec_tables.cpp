@@ -124,4 +124,6 @@ int modelCodeOfBits(int bits) { return bits == 1 ? 0 : bits; }
 
 int codeModeOfModelCode(int modelCode) { return modelCode == 3 ? 2 : modelCode == 2 ? 1 : 0; }
 
+int supportSecureOfType(int type, unsigned bits) { return type == 179 ? int(bits & 3) : type == 177 ? 1 : 0; }
+
 }  // namespace kpps

@@ -76,6 +76,10 @@ inline constexpr std::array<double, 5> kIfOffsetHz = {17.9e6, 21.4e6, 21.7e6, 14
 int modelCodeOfBits(int bits);
 int codeModeOfModelCode(int modelCode);
 
+// `SupportSecure` of a pager type, given bits 3-4 of 0x084: pager type 179
+// keeps the bits, 177 is always secure, every other type is not.
+int supportSecureOfType(int type, unsigned bits);
+
 // Service second adjustment: list index 0 to 16 ("0", "+1" to "+8", "-1"
 // to "-8") of the stored byte: 0 to 8 as they are, 0xFF down to 0xF8 for
 // 9 to 16. Other bytes lie outside the list and read as 0 (no adjustment).

@@ -5,6 +5,7 @@
 #include "codeplug/band_split.h"
 #include "codeplug/codec_tables.h"
 #include "codeplug/decode_context.h"
+#include "prompts/defaults.h"
 #include "prompts/password_scrambler.h"
 #include "codeplug/synth_frequency.h"
 #include "codeplug/version_checks.h"
@@ -162,8 +163,7 @@ void decodeFlagBytes(DecodeContext& ctx, void (*afterTimeFlags)(DecodeContext&))
   if (ctx.newerLayout() && ctx.layout != Layout::H) s.set(Setting::EnableSingleMessage, bitOf(b079, 2));
   // Layouts D to H always pack their prompts.
   const bool byteForByte = !ctx.newerLayout() && bitOf(b079, 1);
-  setFlag(s, Setting::byteForBytePrompts, byteForByte);
-  setFlag(s, Setting::packedPrompts, !byteForByte);
+  setPackedPrompts(s, !byteForByte);
   s.set(Setting::showSource, bitOf(b079, 0));
   if (afterTimeFlags) afterTimeFlags(ctx);
 

@@ -190,7 +190,7 @@ struct Newer {
     s().set(Setting::supporthomeid, bitOf(support, 0));
     s().set(Setting::supportrtcupdate, bitOf(support, 1));
     s().set(Setting::supportlongalert, bitOf(support, 2));
-    s().set(Setting::SupportSecure, ctx.type == 179 ? int(bitsOf(support, 3, 2)) : ctx.type == 177 ? 1 : 0);
+    s().set(Setting::SupportSecure, supportSecureOfType(ctx.type, bitsOf(support, 3, 2)));
 
     bool homeIdFunction = false;
     for (int code = 0; code < 16; ++code)

@@ -56,16 +56,10 @@ struct Newer {
     for (std::size_t i = 0; i < count; ++i) ctx.out.setAt(at + i, pagerImage().at(at + i));
   }
 
-  int modelCode() {
-    // The codeMode list index stands for the model codes 0, 2 and 3.
-    const int mode = ctx.get(Setting::codeMode);
-    const int model = mode == 2 ? 3 : mode == 1 ? 2 : 0;
-    ctx.store.set(Setting::modelCode, model);
-    return model;
-  }
-
   char modelClass() {
-    const int model = modelCode();
+    // The model code, not the list index beside it: the programming
+    // comparisons and the converter set the model code of the codeplug.
+    const int model = ctx.get(Setting::modelCode);
     if (h || ctx.isType({152, 153})) return model == 3 ? '9' : model == 2 ? '8' : '7';
     return model == 3 ? '6' : model == 2 ? '4' : '5';
   }

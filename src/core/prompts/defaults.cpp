@@ -6,7 +6,9 @@
 
 #include "codeplug/band_split.h"
 #include "codeplug/frequency_range.h"
+#include "codeplug/codec_tables.h"
 #include "codeplug/pager_types.h"
+#include "decoder/decoder_params.h"
 #include "prompts/default_prompts.h"
 #include "prompts/prompt_languages.h"
 #include "prompts/prompt_layouts.h"
@@ -214,6 +216,13 @@ void loadDefaultSettings(Codeplug& codeplug, int pagerType) {
   if (inTypeSet(pagerType, kExtended) || codeplug.converterMode) applyNumbers(store, kToneDefaults);
   if (pagerType == 32) store.set(S::maildropMessageNotebook, 0);
   store.set(S::personalMemorySizeCode, personalMemoryCodeFor(store));
+  // A codeplug of type 177 is always secure (a decode says so whatever the
+  // image holds); starting it otherwise would change it on its first reload.
+  store.set(S::SupportSecure, supportSecureOfType(pagerType, 0));
+  // The decoder block's default set, with the values a decode resets (the
+  // option bytes and preAllowErr to write), so that a codeplug made from
+  // defaults writes the block a reload of it writes again.
+  loadDefaultDecoderParameters(store);
   codeplug.keepOldPromptBytes = false;
 
   // Prompts: language, set and packed flag first, then both loaders.

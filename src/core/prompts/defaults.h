@@ -9,7 +9,8 @@ namespace kpps {
 // default table is applied, the English default prompts are loaded with both
 // loaders (the extended one first, so that the older layouts' built-in texts
 // stay marked), and the pager type 35 overrides follow for that type. Sets
-// the packed-prompt flag (clear for type 35) and clears the keep-old-bytes flag.
+// the packed-prompt flag (clear for type 35), marks the synthesiser records
+// usable (codeplug.synthValid) and clears the keep-old-bytes flag.
 void loadDefaultSettings(Codeplug& codeplug, int pagerType);
 
 // Prompts are either one packed stream (the Latin languages) or stored byte
