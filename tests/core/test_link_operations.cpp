@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include "codeplug/codeplug_file.h"
+#include "default_codeplug.h"
 #include "in_process_line.h"
 #include "link/link_codes.h"
 #include "link/pager_link.h"
@@ -236,13 +238,23 @@ struct ProgramBench : Bench {
     t.tm_hour = 9, t.tm_min = 41, t.tm_mday = 12, t.tm_mon = 11, t.tm_year = 126;
     clock.setLocalTime(t);
   }
-  // The codeplug to program: the pager's own with a changed byte.
-  void editedImage() {
-    codeplug.image.clear();
-    const auto& img = pager.image();
-    std::copy(img.begin(), img.end(), codeplug.image.all().begin());
-    codeplug.image.setPagerType(pager.config().pagerType);
-    codeplug.image.at(0x200) ^= 0x5A;
+  // The codeplug to program: the factory codeplug of the pager's type (or
+  // of `type`) with an edited inventory number.
+  void editedImage(int type = 0) {
+    PagerConfig c = pager.config();
+    if (type) c.pagerType = type;
+    ASSERT_EQ(sim::makeDefaultCodeplug(codeplug, c), 0);
+    codeplug.store.setText(Setting::ICN, kEditedIcn);
+  }
+  static constexpr const char* kEditedIcn = "INV0000042";
+
+  // The pager holds exactly the image the program sent (its own checksum
+  // byte aside), and that image carries the edit.
+  bool pagerKeptWhatWasSent() const {
+    const auto& kept = pager.image();
+    const auto sent = codeplug.image.span(0, kept.size());
+    const std::string icn(reinterpret_cast<const char*>(&kept[0x067]), 10);
+    return std::equal(kept.begin(), kept.end() - 1, sent.begin()) && icn == kEditedIcn;
   }
 };
 
@@ -250,15 +262,13 @@ TEST(LinkProgram, ProgramsTheImageAndSetsTheClock) {
   for (const int type : {152, 177}) {
     ProgramBench b(pagerOf(type));
     b.editedImage();
-    const CodeplugImage sent = b.codeplug.image;
     EXPECT_EQ(b.link.program(), 0) << type;
     EXPECT_TRUE(b.op.shown.empty());
+    EXPECT_TRUE(b.op.confirmations.empty());
     const auto& record = b.pager.record();
     EXPECT_EQ(record.programs, 1);
     EXPECT_EQ(record.lastBlockRate, 57600u);
-    // The pager keeps exactly what was sent (its own checksum byte aside).
-    const auto& kept = b.pager.image();
-    EXPECT_TRUE(std::equal(kept.begin(), kept.end() - 1, sent.all().begin())) << type;
+    EXPECT_TRUE(b.pagerKeptWhatWasSent()) << type;
     // Clock frame at the address of " R0812", with the local time.
     EXPECT_EQ(record.clockSets, 1);
     EXPECT_EQ(record.clockAddress, 0x1500);
@@ -328,8 +338,7 @@ TEST(LinkProgram, UnprogrammedPagerOpensTheDialogAndIsRefused) {
 
 TEST(LinkProgram, ImageOfAnotherBlockSizeIsNotSent) {
   ProgramBench b(pagerOf(177));
-  b.editedImage();
-  b.codeplug.image.setPagerType(152);  // a 2048-byte image for a 4096-byte pager
+  b.editedImage(152);  // a 2048-byte image for a 4096-byte pager
   EXPECT_EQ(b.link.program(), result::kVersionMismatch);
   EXPECT_EQ(b.op.shown, std::vector<int>{result::kVersionMismatch});
   EXPECT_EQ(b.pager.record().programs, 0);
@@ -353,9 +362,14 @@ TEST(LinkProgram, KeepsThePagersOwnCodeplugBeforeProgramming) {
   ASSERT_EQ(link.program(), 0);
   ASSERT_FALSE(link.lastBackup().empty());
   EXPECT_EQ(link.lastBackup().filename().string().rfind("KS00012345_20261212-0941", 0), 0u);
-  EXPECT_TRUE(std::filesystem::file_size(link.lastBackup()) > 2048 * 2);
-  // The verification read is the pager's image as it was before programming.
-  EXPECT_NE(b.codeplug.pagerReadImage.at(0x200), b.codeplug.image.at(0x200));
+  // A codeplug file of the pager's image as it was before programming.
+  Codeplug kept;
+  ScriptedOperator quiet;
+  ASSERT_EQ(loadCodeplug(kept, link.lastBackup(), quiet), 1);
+  EXPECT_EQ(kept.image, b.codeplug.pagerReadImage);
+  EXPECT_EQ(kept.store.get(Setting::memorySizeKB), 32);
+  EXPECT_NE(kept.store.text(Setting::ICN), ProgramBench::kEditedIcn);
+  EXPECT_TRUE(b.pagerKeptWhatWasSent());
   std::filesystem::remove_all(folder);
 }
 
