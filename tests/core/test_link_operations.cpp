@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "codeplug/codeplug_file.h"
 #include "default_codeplug.h"
 #include "in_process_line.h"
+#include "link/exchange.h"
 #include "link/link_codes.h"
 #include "link/pager_link.h"
 #include "link/pager_password.h"
@@ -371,6 +373,82 @@ TEST(LinkProgram, KeepsThePagersOwnCodeplugBeforeProgramming) {
   EXPECT_NE(kept.store.text(Setting::ICN), ProgramBench::kEditedIcn);
   EXPECT_TRUE(b.pagerKeptWhatWasSent());
   std::filesystem::remove_all(folder);
+}
+
+// A pager whose codeplug is of a later layout version than this program's.
+PagerConfig pagerOfLayout(int type, Byte versionHigh, Byte versionLow) {
+  PagerConfig c = pagerOf(type);
+  c.image = sim::defaultImage(c);
+  c.image[head::kVersion] = versionHigh;
+  c.image[head::kVersion + 1] = versionLow;
+  c.image.back() = 0;
+  c.image.back() = Byte(0xFF - sum8(c.image));
+  return c;
+}
+
+TEST(LinkRead, LaterLayoutIsNotRead) {
+  Bench b(pagerOfLayout(152, 0x18, 0xC1));
+  EXPECT_EQ(b.link.read(), result::kNewerLayout);
+  EXPECT_EQ(b.link.messageArgs().versionText, "08.12.01");
+  EXPECT_EQ(b.codeplug.pager.pagerType, kNoPagerType);
+}
+
+TEST(LinkProgram, LaterLayoutInThePagerIsNotProgrammedOver) {
+  ProgramBench b(pagerOfLayout(177, 0x19, 0x00));
+  b.editedImage();
+  EXPECT_EQ(b.link.program(), result::kNewerLayout);
+  EXPECT_EQ(b.op.shown, std::vector<int>{result::kNewerLayout});
+  EXPECT_EQ(b.op.lastArgs.versionText, "09.00.00");
+  EXPECT_EQ(b.pager.record().programs, 0);
+}
+
+// Every stop between the verification read and the program conversation
+// ends without sending and without counting as a success; its message is
+// shown once.
+TEST(LinkProgram, StopsBeforeProgrammingAreNeverSuccess) {
+  struct Case {
+    const char* name;
+    int type;
+    std::function<void(Codeplug&)> edit;
+    std::vector<int> answers;
+    int result;
+    std::vector<int> shown;
+    std::vector<int> confirmations;
+  };
+  const Case cases[] = {
+      {"ideographic prompts refused", 152,
+       [](Codeplug& c) { c.store.set(Setting::internationalPrompt, 15); }, {kAnswerNo}, result::kCancelled, {}, {-63}},
+      {"frequency text that is no number", 152,
+       [](Codeplug& c) { c.store.setText(Setting::frequency, "ABC"); }, {}, -36, {-36}, {}},
+      {"frequency outside the band split", 177,
+       [](Codeplug& c) { c.store.setText(Setting::frequency, "148.0000"); }, {}, -104, {-104}, {}},
+      {"band split other than the pager's", 152,
+       [](Codeplug& c) { c.store.set(Setting::nwBand, 1); }, {}, result::kNotSupported, {result::kNotSupported}, {}},
+      {"type the programming encoder refuses", 147, [](Codeplug&) {}, {}, result::kNotSupported,
+       {result::kNotSupported}, {}},
+  };
+  for (const Case& c : cases) {
+    ProgramBench b(pagerOf(c.type));
+    b.editedImage();
+    c.edit(b.codeplug);
+    b.op.answers.assign(c.answers.begin(), c.answers.end());
+    EXPECT_EQ(b.link.program(), c.result) << c.name;
+    EXPECT_EQ(b.op.shown, c.shown) << c.name;
+    EXPECT_EQ(b.op.confirmations, c.confirmations) << c.name;
+    EXPECT_EQ(b.pager.record().programs, 0) << c.name;
+    EXPECT_EQ(b.pager.record().clockSets, 0) << c.name;
+  }
+}
+
+TEST(LinkProgram, YesToAConfirmationGoesOnToProgram) {
+  ProgramBench b(pagerOf(152));
+  b.editedImage();
+  b.codeplug.store.set(Setting::internationalPrompt, 15);
+  b.op.answers = {kAnswerYes};
+  EXPECT_EQ(b.link.program(), 0);
+  EXPECT_EQ(b.op.confirmations, std::vector<int>{-63});
+  EXPECT_EQ(b.codeplug.store.get(Setting::internationalPrompt), 0);  // back to English
+  EXPECT_TRUE(b.pagerKeptWhatWasSent());
 }
 
 TEST(LinkTestMode, ModesAndTheirInformationCodes) {
