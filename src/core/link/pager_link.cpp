@@ -14,14 +14,6 @@ namespace {
 
 bool isProgrammable(int type) { return inTypeSet(type, kProgrammable); }
 
-// Types programmed without the "~writeBeforeCP.bak" backup file.
-bool skipsBeforeWriteBackup(int type) {
-  switch (type) {
-    case 145: case 147: case 149: case 151: case 152: case 177: case 178: case 179: case 180: return true;
-    default: return false;
-  }
-}
-
 // Codes whose message the program operation shows itself.
 bool programShowsItself(int code) { return code == -15 || code == -36 || code == -104 || code == -133; }
 
@@ -190,7 +182,7 @@ int PagerLink::programOperation() {
   lastBackup_.clear();
   versionText_.clear();
   PagerInfo& pager = codeplug_.pager;
-  if (!settings_.fromServiceMode && !skipsBeforeWriteBackup(codeplug_.image.pagerType()) &&
+  if (!settings_.fromServiceMode && writesBackupBeforeProgramming(codeplug_.image.pagerType()) &&
       !settings_.legacyBackupFolder.empty())
     writeBackup(codeplug_, settings_.legacyBackupFolder, "~writeBeforeCP.bak");
 
