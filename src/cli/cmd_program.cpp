@@ -3,9 +3,11 @@
 #include <iterator>
 #include <vector>
 
+#include "codeplug/codec.h"
 #include "codeplug/codeplug_file.h"
 #include "commands.h"
 #include "link_session.h"
+#include "prompts/defaults.h"
 
 namespace kpps::cli {
 
@@ -14,15 +16,19 @@ constexpr const char* kUsage =
     "usage: kpps program FILE.cp --port DEV [--password P] [--trace FILE] [--rate BPS] [--backups DIR] [--yes] "
     "[--raw]";
 
-// A bare image: its pager type is byte 1.
+// A bare image: its pager type is byte 1. It is decoded as a read decodes
+// the pager's block, since programming encodes the settings, not the bytes.
 bool loadRawImage(Codeplug& codeplug, const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (bytes.size() < 2 || bytes.size() > kImageCapacity) return false;
   codeplug.image.clear();
   std::copy(bytes.begin(), bytes.end(), codeplug.image.all().begin());
-  codeplug.image.setPagerType(codeplug.image.at(head::kPagerType));
-  return codeplug.image.size() != 0 && codeplug.image.size() <= bytes.size();
+  const int type = codeplug.image.at(head::kPagerType);
+  codeplug.image.setPagerType(type);
+  if (codeplug.image.size() == 0 || codeplug.image.size() > bytes.size()) return false;
+  loadDefaultSettings(codeplug, type);
+  return decodeImage(codeplug) == 0;
 }
 }  // namespace
 

@@ -45,6 +45,7 @@
 #include <algorithm>
 
 #include "codeplug/codeplug_image.h"
+#include "default_codeplug.h"
 #include "codeplug/pager_types.h"
 #include "link/exchange.h"
 #include "link/link_codes.h"
@@ -55,13 +56,7 @@ namespace {
 
 constexpr Byte kNotATypeCode = 0x92;
 constexpr Byte kWrongPasswordBase = 0xA0;
-constexpr std::size_t kSerialOffset = 0x05D;
-constexpr std::size_t kDownloadPasswordOffset = 0x053;
 constexpr Millis kClockStoreTime{10};
-
-void putText(std::vector<Byte>& image, std::size_t at, const std::string& text, std::size_t width) {
-  for (std::size_t i = 0; i < width; ++i) image[at + i] = i < text.size() ? Byte(text[i]) : Byte(' ');
-}
 
 void makeSumFF(std::vector<Byte>& block) {
   if (block.empty()) return;
@@ -74,16 +69,14 @@ void makeSumFF(std::vector<Byte>& block) {
 std::size_t PagerModel::blockLength(int pagerType) { return inTypeSet(pagerType, kBlock4096) ? 4096 : 2048; }
 
 std::vector<Byte> PagerModel::generatedImage(const PagerConfig& config) {
-  std::vector<Byte> image(blockLength(config.pagerType), 0);
-  image[head::kPagerType] = Byte(config.pagerType);
-  putText(image, head::kSignature, ")&)YC", 5);
-  putText(image, head::kOtaPassword, scramblePassword("          "), 10);
-  putText(image, kDownloadPasswordOffset, scramblePassword(config.password + std::string(10, ' ')).substr(0, 10), 10);
-  putText(image, kSerialOffset, config.serialNumber, 10);
-  image[head::kVersion] = kOwnVersionBytes[0];
-  image[head::kVersion + 1] = kOwnVersionBytes[1];
-  // Settings area: a recognisable pattern rather than zeros.
-  for (std::size_t i = 0x100; i + 1 < image.size(); ++i) image[i] = Byte((i * 7 + 3) & 0x7F);
+  const std::size_t length = blockLength(config.pagerType);
+  std::vector<Byte> image = defaultImage(config);
+  if (image.empty()) {
+    // A type without a layout of its own (the identify-only types): its
+    // memory is never read, only its type byte matters.
+    image.assign(length, 0);
+    image[head::kPagerType] = Byte(config.pagerType);
+  }
   makeSumFF(image);
   return image;
 }

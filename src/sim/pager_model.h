@@ -21,7 +21,7 @@ struct PagerConfig {
   int memorySizeKB = 32;
   std::string password;          // empty: the pager is not protected
   int passwordAttempts = 7;      // attempts left before a wrong password
-  std::vector<Byte> image;       // the pager's codeplug; empty: a generated one
+  std::vector<Byte> image;       // the pager's codeplug; empty: the factory codeplug of its type
   bool unprogrammed = false;
 
   // Faults.
@@ -76,8 +76,8 @@ class PagerModel {
   const PagerConfig& config() const { return config_; }
   bool unprogrammed() const { return unprogrammed_; }
 
-  // A codeplug image that looks like one a pager holds: type, signature,
-  // version, serial number, and bytes that add up to 0xFF.
+  // The factory codeplug of the configured type (default settings, serial
+  // number and password; see default_codeplug.h), its bytes adding up to 0xFF.
   static std::vector<Byte> generatedImage(const PagerConfig& config);
   static std::size_t blockLength(int pagerType);
 

@@ -7,11 +7,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <thread>
+
+#include "codeplug/codeplug_file.h"
+#include "link_test_support.h"
 
 extern char** environ;
 
@@ -77,27 +82,46 @@ struct CliLink : ::testing::Test {
   fs::path folder;
 };
 
+// A codeplug file through its own load and save, with one setting changed.
+void editCodeplugFile(const fs::path& from, const fs::path& to, Setting setting, const std::string& value) {
+  testing::ScriptedOperator op;
+  const auto codeplug = std::make_unique<Codeplug>();
+  ASSERT_EQ(loadCodeplug(*codeplug, from, op), 1);
+  codeplug->store.setText(setting, value);
+  ASSERT_EQ(saveCodeplug(*codeplug, to, op), 1);
+}
+
 TEST_F(CliLink, ReadThenProgramThenReadBack) {
   Simulator sim(folder, {"--type", "152", "--serial", "CLI0000042"});
   ASSERT_TRUE(sim.running());
-  const fs::path image = folder / "image.bin";
-  const std::string common = " --port " + sim.port() + " --raw --backups " + (folder / "backups").string();
-  ASSERT_EQ(kpps("read -o " + image.string() + common + " --trace " + (folder / "trace").string()), 0) << errors();
-  std::string bytes = slurp(image);
+  const fs::path read = folder / "pager.cp", edited = folder / "edited.cp";
+  const std::string common = " --port " + sim.port() + " --backups " + (folder / "backups").string();
+  ASSERT_EQ(kpps("read -o " + read.string() + common + " --trace " + (folder / "trace").string()), 0) << errors();
+  EXPECT_EQ(slurp(read).rfind("S0090000004C5834209866\r\n", 0), 0u);  // 32 KB, type 152
+  EXPECT_NE(slurp(folder / "trace").find("rx 98"), std::string::npos);  // the type code in the byte log
+
+  editCodeplugFile(read, edited, Setting::ICN, "INV0000042");
+  ASSERT_EQ(kpps("program " + edited.string() + common), 0) << errors();
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder / "backups"), fs::directory_iterator()), 1);
+  EXPECT_EQ(fs::directory_iterator(folder / "backups")->path().filename().string().rfind("CLI0000042_", 0), 0u);
+
+  // The pager now holds the encoded file, byte for byte (its checksum byte
+  // aside).
+  const fs::path back = folder / "back.bin";
+  ASSERT_EQ(kpps("read --raw -o " + back.string() + common), 0) << errors();
+  const std::string bytes = slurp(back);
   ASSERT_EQ(bytes.size(), 2048u);
   unsigned sum = 0;
   for (unsigned char c : bytes) sum += c;
   EXPECT_EQ(sum & 0xFF, 0xFFu);
-  EXPECT_NE(slurp(folder / "trace").find("rx 98"), std::string::npos);  // the type code in the byte log
-
-  bytes[0x400] = char(bytes[0x400] ^ 0x3C);
-  std::ofstream(image, std::ios::binary) << bytes;
-  ASSERT_EQ(kpps("program " + image.string() + common), 0) << errors();
-  EXPECT_EQ(std::distance(fs::directory_iterator(folder / "backups"), fs::directory_iterator()), 1);
-  EXPECT_EQ(fs::directory_iterator(folder / "backups")->path().filename().string().rfind("CLI0000042_", 0), 0u);
-
-  ASSERT_EQ(kpps("read -o " + (folder / "again.bin").string() + common), 0) << errors();
-  EXPECT_EQ(slurp(folder / "again.bin")[0x400], bytes[0x400]);
+  testing::ScriptedOperator op;
+  const auto file = std::make_unique<Codeplug>();
+  ASSERT_EQ(loadCodeplug(*file, edited, op), 1);
+  const auto expected = file->image.span(0, bytes.size() - 1);
+  const auto differ = std::mismatch(expected.begin(), expected.end(), bytes.begin(),
+                                    [](Byte a, char b) { return a == Byte(b); });
+  EXPECT_EQ(differ.first, expected.end()) << "first difference at image offset " << (differ.first - expected.begin());
+  EXPECT_EQ(bytes.substr(0x067, 10), "INV0000042");
 }
 
 TEST_F(CliLink, FailuresExitWithTheirCode) {

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
+#include "codeplug/codeplug_file.h"
+#include "default_codeplug.h"
 #include "in_process_line.h"
+#include "link/exchange.h"
 #include "link/link_codes.h"
 #include "link/pager_link.h"
 #include "link/pager_password.h"
@@ -236,13 +240,23 @@ struct ProgramBench : Bench {
     t.tm_hour = 9, t.tm_min = 41, t.tm_mday = 12, t.tm_mon = 11, t.tm_year = 126;
     clock.setLocalTime(t);
   }
-  // The codeplug to program: the pager's own with a changed byte.
-  void editedImage() {
-    codeplug.image.clear();
-    const auto& img = pager.image();
-    std::copy(img.begin(), img.end(), codeplug.image.all().begin());
-    codeplug.image.setPagerType(pager.config().pagerType);
-    codeplug.image.at(0x200) ^= 0x5A;
+  // The codeplug to program: the factory codeplug of the pager's type (or
+  // of `type`) with an edited inventory number.
+  void editedImage(int type = 0) {
+    PagerConfig c = pager.config();
+    if (type) c.pagerType = type;
+    ASSERT_EQ(sim::makeDefaultCodeplug(codeplug, c), 0);
+    codeplug.store.setText(Setting::ICN, kEditedIcn);
+  }
+  static constexpr const char* kEditedIcn = "INV0000042";
+
+  // The pager holds exactly the image the program sent (its own checksum
+  // byte aside), and that image carries the edit.
+  bool pagerKeptWhatWasSent() const {
+    const auto& kept = pager.image();
+    const auto sent = codeplug.image.span(0, kept.size());
+    const std::string icn(reinterpret_cast<const char*>(&kept[0x067]), 10);
+    return std::equal(kept.begin(), kept.end() - 1, sent.begin()) && icn == kEditedIcn;
   }
 };
 
@@ -250,15 +264,13 @@ TEST(LinkProgram, ProgramsTheImageAndSetsTheClock) {
   for (const int type : {152, 177}) {
     ProgramBench b(pagerOf(type));
     b.editedImage();
-    const CodeplugImage sent = b.codeplug.image;
     EXPECT_EQ(b.link.program(), 0) << type;
     EXPECT_TRUE(b.op.shown.empty());
+    EXPECT_TRUE(b.op.confirmations.empty());
     const auto& record = b.pager.record();
     EXPECT_EQ(record.programs, 1);
     EXPECT_EQ(record.lastBlockRate, 57600u);
-    // The pager keeps exactly what was sent (its own checksum byte aside).
-    const auto& kept = b.pager.image();
-    EXPECT_TRUE(std::equal(kept.begin(), kept.end() - 1, sent.all().begin())) << type;
+    EXPECT_TRUE(b.pagerKeptWhatWasSent()) << type;
     // Clock frame at the address of " R0812", with the local time.
     EXPECT_EQ(record.clockSets, 1);
     EXPECT_EQ(record.clockAddress, 0x1500);
@@ -328,8 +340,7 @@ TEST(LinkProgram, UnprogrammedPagerOpensTheDialogAndIsRefused) {
 
 TEST(LinkProgram, ImageOfAnotherBlockSizeIsNotSent) {
   ProgramBench b(pagerOf(177));
-  b.editedImage();
-  b.codeplug.image.setPagerType(152);  // a 2048-byte image for a 4096-byte pager
+  b.editedImage(152);  // a 2048-byte image for a 4096-byte pager
   EXPECT_EQ(b.link.program(), result::kVersionMismatch);
   EXPECT_EQ(b.op.shown, std::vector<int>{result::kVersionMismatch});
   EXPECT_EQ(b.pager.record().programs, 0);
@@ -353,10 +364,91 @@ TEST(LinkProgram, KeepsThePagersOwnCodeplugBeforeProgramming) {
   ASSERT_EQ(link.program(), 0);
   ASSERT_FALSE(link.lastBackup().empty());
   EXPECT_EQ(link.lastBackup().filename().string().rfind("KS00012345_20261212-0941", 0), 0u);
-  EXPECT_TRUE(std::filesystem::file_size(link.lastBackup()) > 2048 * 2);
-  // The verification read is the pager's image as it was before programming.
-  EXPECT_NE(b.codeplug.pagerReadImage.at(0x200), b.codeplug.image.at(0x200));
+  // A codeplug file of the pager's image as it was before programming.
+  Codeplug kept;
+  ScriptedOperator quiet;
+  ASSERT_EQ(loadCodeplug(kept, link.lastBackup(), quiet), 1);
+  EXPECT_EQ(kept.image, b.codeplug.pagerReadImage);
+  EXPECT_EQ(kept.store.get(Setting::memorySizeKB), 32);
+  EXPECT_NE(kept.store.text(Setting::ICN), ProgramBench::kEditedIcn);
+  EXPECT_TRUE(b.pagerKeptWhatWasSent());
   std::filesystem::remove_all(folder);
+}
+
+// A pager whose codeplug is of a later layout version than this program's.
+PagerConfig pagerOfLayout(int type, Byte versionHigh, Byte versionLow) {
+  PagerConfig c = pagerOf(type);
+  c.image = sim::defaultImage(c);
+  c.image[head::kVersion] = versionHigh;
+  c.image[head::kVersion + 1] = versionLow;
+  c.image.back() = 0;
+  c.image.back() = Byte(0xFF - sum8(c.image));
+  return c;
+}
+
+TEST(LinkRead, LaterLayoutIsNotRead) {
+  Bench b(pagerOfLayout(152, 0x18, 0xC1));
+  EXPECT_EQ(b.link.read(), result::kNewerLayout);
+  EXPECT_EQ(b.link.messageArgs().versionText, "08.12.01");
+  EXPECT_EQ(b.codeplug.pager.pagerType, kNoPagerType);
+}
+
+TEST(LinkProgram, LaterLayoutInThePagerIsNotProgrammedOver) {
+  ProgramBench b(pagerOfLayout(177, 0x19, 0x00));
+  b.editedImage();
+  EXPECT_EQ(b.link.program(), result::kNewerLayout);
+  EXPECT_EQ(b.op.shown, std::vector<int>{result::kNewerLayout});
+  EXPECT_EQ(b.op.lastArgs.versionText, "09.00.00");
+  EXPECT_EQ(b.pager.record().programs, 0);
+}
+
+// Every stop between the verification read and the program conversation
+// ends without sending and without counting as a success; its message is
+// shown once.
+TEST(LinkProgram, StopsBeforeProgrammingAreNeverSuccess) {
+  struct Case {
+    const char* name;
+    int type;
+    std::function<void(Codeplug&)> edit;
+    std::vector<int> answers;
+    int result;
+    std::vector<int> shown;
+    std::vector<int> confirmations;
+  };
+  const Case cases[] = {
+      {"ideographic prompts refused", 152,
+       [](Codeplug& c) { c.store.set(Setting::internationalPrompt, 15); }, {kAnswerNo}, result::kCancelled, {}, {-63}},
+      {"frequency text that is no number", 152,
+       [](Codeplug& c) { c.store.setText(Setting::frequency, "ABC"); }, {}, -36, {-36}, {}},
+      {"frequency outside the band split", 177,
+       [](Codeplug& c) { c.store.setText(Setting::frequency, "148.0000"); }, {}, -104, {-104}, {}},
+      {"band split other than the pager's", 152,
+       [](Codeplug& c) { c.store.set(Setting::nwBand, 1); }, {}, result::kNotSupported, {result::kNotSupported}, {}},
+      {"type the programming encoder refuses", 147, [](Codeplug&) {}, {}, result::kNotSupported,
+       {result::kNotSupported}, {}},
+  };
+  for (const Case& c : cases) {
+    ProgramBench b(pagerOf(c.type));
+    b.editedImage();
+    c.edit(b.codeplug);
+    b.op.answers.assign(c.answers.begin(), c.answers.end());
+    EXPECT_EQ(b.link.program(), c.result) << c.name;
+    EXPECT_EQ(b.op.shown, c.shown) << c.name;
+    EXPECT_EQ(b.op.confirmations, c.confirmations) << c.name;
+    EXPECT_EQ(b.pager.record().programs, 0) << c.name;
+    EXPECT_EQ(b.pager.record().clockSets, 0) << c.name;
+  }
+}
+
+TEST(LinkProgram, YesToAConfirmationGoesOnToProgram) {
+  ProgramBench b(pagerOf(152));
+  b.editedImage();
+  b.codeplug.store.set(Setting::internationalPrompt, 15);
+  b.op.answers = {kAnswerYes};
+  EXPECT_EQ(b.link.program(), 0);
+  EXPECT_EQ(b.op.confirmations, std::vector<int>{-63});
+  EXPECT_EQ(b.codeplug.store.get(Setting::internationalPrompt), 0);  // back to English
+  EXPECT_TRUE(b.pagerKeptWhatWasSent());
 }
 
 TEST(LinkTestMode, ModesAndTheirInformationCodes) {

@@ -118,10 +118,11 @@ TEST(LinkPty, ProgramsThenSetsTheClock) {
   PtyBench b(pagerOf(152));
   ASSERT_TRUE(b.started);
   ASSERT_EQ(b.link->read(), 1);
-  b.codeplug.image.at(0x300) ^= 0xA5;
-  const CodeplugImage sent = b.codeplug.image;
+  b.codeplug.store.setText(Setting::ICN, "INV0000042");
   EXPECT_EQ(b.link->program(), 0);
   EXPECT_TRUE(b.op.shown.empty());
+  // The pager keeps exactly the image sent (its own checksum byte aside).
+  const CodeplugImage sent = b.codeplug.image;
   const auto kept = b.pager.image();
   EXPECT_TRUE(std::equal(kept.begin(), kept.end() - 1, sent.all().begin()));
   EXPECT_EQ(b.pager.record().programs, 1);
@@ -130,8 +131,11 @@ TEST(LinkPty, ProgramsThenSetsTheClock) {
   EXPECT_EQ(b.pager.record().clockAddress, 0x1500);
   // What was programmed comes back on the next read.
   b.codeplug.image.clear();
+  b.codeplug.store.setText(Setting::ICN, "");
   EXPECT_EQ(b.link->read(), 1);
-  EXPECT_EQ(b.codeplug.image.at(0x300), sent.at(0x300));
+  const auto back = b.codeplug.image.span(0, kept.size() - 1);
+  EXPECT_TRUE(std::equal(back.begin(), back.end(), sent.all().begin()));
+  EXPECT_EQ(b.codeplug.store.text(Setting::ICN), "INV0000042");
 }
 
 TEST(LinkPty, RefusedBlock) {

@@ -5,7 +5,6 @@
 
 #include "codeplug/pager_types.h"
 #include "link/link_codes.h"
-#include "link/program_checks.h"
 
 namespace kpps {
 namespace {
@@ -311,11 +310,6 @@ int Conversation::receiveCodeplug() {
   if (state_.verifyRead && is4096Type(reportedType_)) {
     const auto kept = codeplug_.pagerReadImage.span(kKeptAreaOffset, kKeptAreaLength);
     std::copy(kept.begin(), kept.end(), codeplug_.image.span(kKeptAreaOffset, kKeptAreaLength).begin());
-  }
-  const int version = checkReadBlockVersion(target);
-  if (version != result::kOk) {
-    codeplug_.pager.pagerType = kNoPagerType;
-    return version;
   }
   return result::kOk;
 }

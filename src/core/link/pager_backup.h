@@ -7,15 +7,15 @@
 #include <optional>
 #include <string>
 
-#include "codeplug/codeplug_image.h"
+#include "codeplug/codeplug.h"
 
 namespace kpps {
 
-// Writes the file; the path written, or nullopt when it could not be
-// written (the folder is created when missing).
-std::optional<std::filesystem::path> keepPagerBackup(const CodeplugImage& pagerImage,
-                                                     const std::string& serialNumber, int memorySizeKB,
-                                                     const std::filesystem::path& folder,
+// Writes codeplug.pagerReadImage with the codeplug file writer; the header
+// carries the pager's memory size and the store's ideoLanguage. The path
+// written, or nullopt when it could not be written (the folder is created
+// when missing).
+std::optional<std::filesystem::path> keepPagerBackup(const Codeplug& codeplug, const std::filesystem::path& folder,
                                                      const std::tm& when);
 
 // The file name for a serial number and time.

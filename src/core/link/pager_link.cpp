@@ -2,6 +2,7 @@
 
 #include "codeplug/codec.h"
 #include "codeplug/codeplug_file.h"
+#include "codeplug/version_checks.h"
 #include "link/link_codes.h"
 #include "link/pager_backup.h"
 #include "link/program_checks.h"
@@ -13,16 +14,34 @@ namespace {
 
 bool isProgrammable(int type) { return inTypeSet(type, kProgrammable); }
 
-// Types programmed without the "~writeBeforeCP.bak" backup file.
-bool skipsBeforeWriteBackup(int type) {
-  switch (type) {
-    case 145: case 147: case 149: case 151: case 152: case 177: case 178: case 179: case 180: return true;
-    default: return false;
-  }
-}
-
 // Codes whose message the program operation shows itself.
 bool programShowsItself(int code) { return code == -15 || code == -36 || code == -104 || code == -133; }
+
+// Passes everything on to the operator and notes what the programming
+// checks did, so that a stop can be told from a go-ahead.
+class NotingOperator : public Operator {
+ public:
+  explicit NotingOperator(Operator& op) : op_(op) {}
+  void showMessage(int code, const MessageArgs& args) override {
+    shown = code;
+    op_.showMessage(code, args);
+  }
+  int confirm(int code) override {
+    const int answer = op_.confirm(code);
+    if (answer != kAnswerYes) declined = true;
+    return answer;
+  }
+  std::optional<std::string> askPassword(const std::string& prompt) override { return op_.askPassword(prompt); }
+  void progress(int percent, const std::string& status) override { op_.progress(percent, status); }
+  void showText(const std::string& caption, const std::string& text) override { op_.showText(caption, text); }
+  int askMemorySizeAndSerial() override { return op_.askMemorySizeAndSerial(); }
+
+  std::optional<int> shown;  // the last message shown
+  bool declined = false;     // a confirmation was answered No
+
+ private:
+  Operator& op_;
+};
 
 }  // namespace
 
@@ -47,6 +66,7 @@ Conversation PagerLink::conversation() {
 MessageArgs PagerLink::messageArgs() const {
   MessageArgs args;
   args.attemptsLeft = state_.attemptsLeft;
+  args.versionText = versionText_;
   return args;
 }
 
@@ -63,10 +83,21 @@ int PagerLink::readConversation(bool verify) {
       isProgrammable(codeplug_.pager.pagerType) ? ConversationFamily::Newer : ConversationFamily::Older;
   const int r = conversation().run(kOpReadCodeplug, family);
   state_.verifyRead = false;
-  return r;
+  if (r != result::kOk) return r;
+  // A block of a newer layout than this program writes is neither decoded
+  // nor programmed over. The check also notes the version-9 options of the
+  // pager's layout.
+  MessageArgs args;
+  if (checkPagerVersion(verify ? codeplug_.pagerReadImage : codeplug_.image, codeplug_.store, args) == 1) {
+    versionText_ = args.versionText;
+    codeplug_.pager.pagerType = kNoPagerType;
+    return result::kNewerLayout;
+  }
+  return result::kOk;
 }
 
 int PagerLink::readOperation() {
+  versionText_.clear();
   link_.status = "Reading - Please wait.";
   int r = identify(false);
   if (r != result::kOk) return r;
@@ -97,8 +128,7 @@ int PagerLink::read() {
 
 int PagerLink::keepBackup() {
   if (settings_.backupFolder.empty()) return 0;
-  const auto path = keepPagerBackup(codeplug_.pagerReadImage, codeplug_.pager.serialNumber,
-                                    codeplug_.pager.memorySizeKB, settings_.backupFolder, link_.clock.localTime());
+  const auto path = keepPagerBackup(codeplug_, settings_.backupFolder, link_.clock.localTime());
   if (path) {
     lastBackup_ = *path;
     return 0;
@@ -107,11 +137,52 @@ int PagerLink::keepBackup() {
   return 0;
 }
 
+ProgrammingInputs PagerLink::programmingInputs() const {
+  const PagerInfo& pager = codeplug_.pager;
+  ProgrammingInputs in;
+  in.identifiedType = pager.identifiedType;
+  in.pagerUnprogrammed = pager.unprogrammed;
+  // The identity record tells neither the pager's ideographic class nor its
+  // receiver; the class is taken as the codeplug's own (so only ideographic
+  // prompts in a codeplug without a class ask -63) and the receiver as not
+  // the ZIF one.
+  in.pagerIdeoClass = codeplug_.store.get(Setting::ideoLanguage);
+  in.r0100 = pager.firmwareFlags.has(Firmware::R0100);
+  in.r0200 = pager.firmwareFlags.has(Firmware::R0200);
+  in.r0301 = pager.firmwareFlags.has(Firmware::R0301);
+  in.r0400 = pager.firmwareFlags.has(Firmware::R0400);
+  return in;
+}
+
+// The checks between the verification read and the program conversation;
+// they end with the encoding for the identified pager. 0 to send the image,
+// otherwise the code that stops programming.
+int PagerLink::runChecks() {
+  NotingOperator noting(op_);
+  const int r = runProgrammingChecks(codeplug_, programmingInputs(), noting);
+  if (r == 1) return result::kOk;
+  if (r < 0) {
+    shown_ = noting.shown == r;
+    return r;
+  }
+  // Stopped without a code: after a message (-78, -79, -118) the operation
+  // ends with that message's code, after a No with the cancel code, and
+  // both have been told. Otherwise the encoder refused the pair of types:
+  // nothing has been said, and the operator must learn that nothing was
+  // programmed.
+  shown_ = true;
+  if (noting.shown) return *noting.shown;
+  if (noting.declined) return result::kCancelled;
+  shown_ = false;
+  return result::kNotSupported;
+}
+
 int PagerLink::programOperation() {
   shown_ = false;
   lastBackup_.clear();
+  versionText_.clear();
   PagerInfo& pager = codeplug_.pager;
-  if (!settings_.fromServiceMode && !skipsBeforeWriteBackup(codeplug_.image.pagerType()) &&
+  if (!settings_.fromServiceMode && writesBackupBeforeProgramming(codeplug_.image.pagerType()) &&
       !settings_.legacyBackupFolder.empty())
     writeBackup(codeplug_, settings_.legacyBackupFolder, "~writeBeforeCP.bak");
 
@@ -126,30 +197,14 @@ int PagerLink::programOperation() {
       r = result::kUnprogrammed;
     } else {
       r = readConversation(true);
-      if (r == result::kOk) r = checkPagerVersion(codeplug_);
       if (r == result::kOk) keepBackup();
     }
   } else {
     r = conversation().run(kOpReadCodeplug, ConversationFamily::Older);
   }
-  if (r == result::kUnknownType && (state_.r0103 != 1 || pager.pagerType == kNoPagerType)) {
-    op_.showMessage(r);
-    shown_ = true;
-  }
+  if (showUnrecognisedType(r, pager.pagerType, state_.r0103 == 1, op_)) shown_ = true;
   if (r != result::kOk && r != result::kUnprogrammed) return r;
 
-  if (pager.unprogrammed) {
-    r = op_.askMemorySizeAndSerial();
-    if (r != result::kOk) return r;
-  }
-
-  const CheckResult checks = runProgrammingChecks(codeplug_, op_);
-  if (checks.code != result::kOk) {
-    shown_ = checks.shown;
-    return checks.code;
-  }
-  r = encodeImage(codeplug_);
-  if (r != result::kOk) return r;
   // Only a whole block for the identified pager goes out: an image of
   // another size would leave part of the pager's memory with bytes nobody
   // chose.
@@ -158,6 +213,14 @@ int PagerLink::programOperation() {
     shown_ = true;
     return result::kVersionMismatch;
   }
+
+  if (pager.unprogrammed) {
+    r = op_.askMemorySizeAndSerial();
+    if (r != result::kOk) return r;
+  }
+
+  r = runChecks();
+  if (r != result::kOk) return r;
 
   r = conversation().run(kOpProgramCodeplug, ConversationFamily::Newer);
   if (r != result::kOk) return r;
@@ -176,10 +239,9 @@ int PagerLink::programOperation() {
 }
 
 int PagerLink::program() {
-  const CheckResult codes = checkCodesBeforeProgramming(codeplug_);
-  if (codes.code != result::kOk) {
-    if (!codes.shown) op_.showMessage(codes.code);
-    return codes.code;
+  if (const int codes = checkCodesBeforeProgramming(codeplug_); codes != result::kOk) {
+    op_.showMessage(codes);
+    return codes;
   }
   startOperation();
   int r;

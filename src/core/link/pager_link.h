@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "codeplug/codeplug.h"
+#include "codeplug/programming_checks.h"
 #include "link/conversation.h"
 #include "link/link_timings.h"
 #include "link/operator.h"
@@ -35,7 +36,9 @@ class PagerLink {
 
   // Drivers. Read: 1 on success; program: 0 on success; otherwise a negative
   // code. The program driver shows its failures; the read driver leaves them
-  // to the caller (messageArgs() holds the attempts left for -1).
+  // to the caller (messageArgs() holds the attempts left for -1 and the
+  // pager's layout version for -93). A program that stops before the
+  // codeplug is sent never returns 0.
   int read();
   int program();
 
@@ -63,6 +66,8 @@ class PagerLink {
   int readConversation(bool verify);
   void startOperation();
   int keepBackup();
+  ProgrammingInputs programmingInputs() const;
+  int runChecks();
 
   Codeplug& codeplug_;
   Operator& op_;
@@ -72,6 +77,7 @@ class PagerLink {
   OperationState state_;
   std::filesystem::path lastBackup_;
   bool shown_ = false;  // the program operation showed the final message
+  std::string versionText_;  // layout version of a pager block that is too new (-93)
 };
 
 }  // namespace kpps
