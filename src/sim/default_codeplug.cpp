@@ -2,10 +2,8 @@
 
 #include <memory>
 
-#include "codeplug/band_split.h"
 #include "codeplug/codec.h"
 #include "codeplug/field_writer.h"
-#include "codeplug/frequency_range.h"
 #include "prompts/defaults.h"
 
 namespace kpps::sim {
@@ -15,14 +13,7 @@ int makeDefaultCodeplug(Codeplug& codeplug, const PagerConfig& config) {
   codeplug.image.setPagerType(config.pagerType);
   codeplug.store.set(Setting::memorySizeKB, config.memorySizeKB);
   loadDefaultSettings(codeplug, config.pagerType);
-  // The default synthesiser records are usable: the encoders write the
-  // synthesiser words from them.
-  codeplug.synthValid = true;
   codeplug.store.setText(Setting::downloadPassword, config.password);
-  // The defaults leave the band split at 0; a pager is made for the band of
-  // its frequency.
-  const int band = bandOfFrequency(frequencyHertzFloor(codeplug.store.text(Setting::frequency)));
-  if (band >= 0) codeplug.store.set(Setting::freqBand, band);
   const int r = encodeImage(codeplug);
   if (r != 0) return r;
   // The serial number is the factory's: no setting writes it into the image
