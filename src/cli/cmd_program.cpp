@@ -1,13 +1,9 @@
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <vector>
 
-#include "codeplug/codec.h"
 #include "codeplug/codeplug_file.h"
 #include "commands.h"
 #include "link_session.h"
-#include "prompts/defaults.h"
+#include "raw_image.h"
 
 namespace kpps::cli {
 
@@ -16,20 +12,6 @@ constexpr const char* kUsage =
     "usage: kpps program FILE.cp --port DEV [--password P] [--trace FILE] [--rate BPS] [--backups DIR] [--yes] "
     "[--raw]";
 
-// A bare image: its pager type is byte 1. It is decoded as a read decodes
-// the pager's block, since programming encodes the settings, not the bytes.
-bool loadRawImage(Codeplug& codeplug, const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (bytes.size() < 2 || bytes.size() > kImageCapacity) return false;
-  codeplug.image.clear();
-  std::copy(bytes.begin(), bytes.end(), codeplug.image.all().begin());
-  const int type = codeplug.image.at(head::kPagerType);
-  codeplug.image.setPagerType(type);
-  if (codeplug.image.size() == 0 || codeplug.image.size() > bytes.size()) return false;
-  loadDefaultSettings(codeplug, type);
-  return decodeImage(codeplug) == 0;
-}
 }  // namespace
 
 // Programs a ".cp" file (with --raw: a bare image) into the pager.
@@ -41,9 +23,11 @@ int cmdProgram(const Args& args) {
   LinkSession session(options);
   if (!session.traceOk()) std::fprintf(stderr, "kpps: cannot write the trace %s\n", options.trace.c_str());
   Codeplug& codeplug = session.codeplug();
-  const bool loaded = options.raw ? loadRawImage(codeplug, options.input)
-                                  : loadCodeplug(codeplug, options.input, session.op()) == 1;
-  if (!loaded) {
+  // A bare image is decoded first, as a read decodes the pager's block:
+  // programming encodes the settings, not the bytes.
+  if (options.raw) {
+    if (const int status = loadRawImage(codeplug, options.input, session.op()); status != 0) return status;
+  } else if (loadCodeplug(codeplug, options.input, session.op()) != 1) {
     std::fprintf(stderr, "kpps: cannot load %s\n", options.input.c_str());
     return 1;
   }

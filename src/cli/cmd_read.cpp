@@ -4,6 +4,7 @@
 #include "codeplug/codeplug_file.h"
 #include "commands.h"
 #include "link_session.h"
+#include "raw_image.h"
 
 namespace kpps::cli {
 
@@ -28,10 +29,7 @@ int cmdRead(const Args& args) {
   }
   Codeplug& codeplug = session.codeplug();
   if (options.raw) {
-    std::ofstream out(options.output, std::ios::binary);
-    const auto bytes = codeplug.image.span(0, codeplug.image.size());
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    if (!out.flush()) {
+    if (!writeRawImage(codeplug.image, options.output)) {
       std::fprintf(stderr, "kpps: cannot write %s\n", options.output.c_str());
       return 1;
     }
