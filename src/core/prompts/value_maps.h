@@ -2,7 +2,7 @@
 // Maps between the item index of a list and the number stored in the image
 // for it (time codes, function letters, memory size codes). Each map is a
 // table of data read both ways: the decoders ask for the index of a stored
-// value, the encoders and the defaults for the value of an index.
+// value, the encoders for the value of an index.
 #include <span>
 
 namespace kpps {
