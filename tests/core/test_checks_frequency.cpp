@@ -7,6 +7,7 @@
 #include "codeplug/band_split.h"
 #include "codeplug/codeplug_file.h"
 #include "codeplug/frequency_range.h"
+#include "codeplug/frequency_text.h"
 #include "file_test_support.h"
 #include "link/messages.h"
 
@@ -59,7 +60,7 @@ TEST(FrequencyText, CutToWholeHertz) {
       {"152.1234567", 152'123'456}, {" 465.0125 ", 465'012'500}, {"", -1},
       {"abc", -1}, {"152.5x", -1}, {"1234567.0", -1},
   };
-  for (const Case& c : cases) EXPECT_EQ(frequencyHertzFloor(c.text), c.hertz) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(frequencyHertzOfText(c.text, HertzRounding::Down), c.hertz) << c.text;
 }
 
 TEST(NewVhfBandB, FamilyEightBySerialNumber) {

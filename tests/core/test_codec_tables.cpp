@@ -4,34 +4,21 @@
 
 #include "codeplug/codec_tables.h"
 #include "prompts/password_scrambler.h"
+#include "prompts/prompt_code_set.h"
 
 namespace kpps {
 namespace {
 
-TEST(CodecTables, TimeCodesReadBackTheIndexTheyWrite) {
-  for (const TimeCodeMap* map : {&kReminderTimeMap, &kOutOfRangeTimeMap, &kLockoutTimeMap, &kReadTimeoutMap,
-                                 &kFastScrollTimeMap, &kReminderDurationMap}) {
-    for (const TimeCode& code : map->codes) EXPECT_EQ(indexOfStoredValue(*map, storedValueOfIndex(*map, code.index)), code.index);
-    // The index of an unlisted value writes a value that reads back as it.
-    EXPECT_EQ(indexOfStoredValue(*map, storedValueOfIndex(*map, map->otherIndex)), map->otherIndex);
-  }
-}
-
-TEST(CodecTables, SecondAdjustAndLanguageCodesRoundTrip) {
+TEST(CodecTables, SecondAdjustRoundTrips) {
   for (int index = 0; index <= 16; ++index) EXPECT_EQ(secondAdjustIndexOfByte(secondAdjustByteOfIndex(index)), index);
   EXPECT_EQ(secondAdjustByteOfIndex(9), 0xFF);
   EXPECT_EQ(secondAdjustByteOfIndex(10), 0xFE);
-  for (int index : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19})
-    EXPECT_EQ(promptLanguageIndexOfCode(promptLanguageCodeOfIndex(index)), index) << index;
-  EXPECT_EQ(promptLanguageCodeOfIndex(18), 0);
-  EXPECT_EQ(promptLanguageIndexOfCode(1), 19);
 }
 
-TEST(CodecTables, CharacterSetRowsAndFunctionLetters) {
-  for (int set = 0; set < kCharSetRowCount; ++set) EXPECT_EQ(charSetOfRow(charSetRow(set)), set == 9 ? 8 : set);
-  for (char letter : {'T', 'N', 'A', 'H'}) EXPECT_EQ(functionLetterOfCode(functionCodeOfLetter(letter)), letter);
-  EXPECT_EQ(functionLetterOfCode(0), 'X');
-  EXPECT_EQ(functionCodeOfLetter('X'), 0);
+TEST(CodecTables, CharacterSetOfANationalRow) {
+  for (int set = 0; set < kCharSetCount; ++set) EXPECT_EQ(charSetOfRow(nationalRow(set)), set == 9 ? 8 : set);
+  const Byte unknown[14] = {};
+  EXPECT_EQ(charSetOfRow(unknown), 0);
 }
 
 TEST(PasswordScrambler, RoundTripAndPositionDependence) {

@@ -1,6 +1,7 @@
 // Band tables, the synthesiser searches and the synthesiser bytes.
 #include <gtest/gtest.h>
 
+#include "codeplug/frequency_text.h"
 #include "codeplug/synth_frequency.h"
 #include "encode_fixture.h"
 
@@ -18,7 +19,7 @@ TEST(FrequencyText, ToHertzRoundsUpAndRefusesNonNumbers) {
       {"152.4", 152'400'000},    {"152.4000001", 152'400'001}, {" 150.00125 ", 150'001'250},
       {"", -1},                  {"abc", -1},                 {"150.0x", -1},
   };
-  for (const Case& c : cases) EXPECT_EQ(frequencyHertzOfText(c.text), c.hertz) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(frequencyHertzOfText(c.text, HertzRounding::Up), c.hertz) << c.text;
 }
 
 struct BandCase {

@@ -1,8 +1,10 @@
 #pragma once
 // Data tables shared by the decoders and the encoders: the translations
-// between stored image values and the list indices of the store, the
-// national character rows, the prompt language codes and the synthesiser
-// codes. A decoder and its encoder read the same row, so each lives here once.
+// between stored image values and the list indices of the store and the
+// synthesiser codes. A decoder and its encoder read the same row, so each
+// lives here once. The time codes and function letters are in
+// prompts/value_maps.h, the national character rows in
+// prompts/prompt_code_set.h and the language codes in prompts/prompt_languages.h.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -11,32 +13,6 @@
 #include "common/bytes.h"
 
 namespace kpps {
-
-// A stored value and the list index it stands for.
-struct TimeCode {
-  int value;
-  int index;
-};
-
-// A time code translation. Unlisted stored values read as `otherIndex`;
-// unlisted indices are written as `otherValue`.
-struct TimeCodeMap {
-  std::span<const TimeCode> codes;
-  int otherIndex;
-  int otherValue;
-};
-
-int indexOfStoredValue(const TimeCodeMap& map, int value);
-int storedValueOfIndex(const TimeCodeMap& map, int index);
-
-// Units of 8 s, except fast scroll (1/8 s) and the reminder duration, which
-// is bits 2-3 of its byte taken as the value 0, 4, 8 or 12.
-extern const TimeCodeMap kReminderTimeMap;      // reminderAlertInterval, reminderAlertTimeout
-extern const TimeCodeMap kOutOfRangeTimeMap;    // oorTime
-extern const TimeCodeMap kLockoutTimeMap;       // sequentialLockoutPeriod
-extern const TimeCodeMap kReadTimeoutMap;       // readTimeout
-extern const TimeCodeMap kFastScrollTimeMap;    // fastScrollTime
-extern const TimeCodeMap kReminderDurationMap;  // reminderAlertDuration
 
 // Alert tone number of bits 4-7 of the tone bytes: 2 to 11 stand for
 // themselves, anything else for tone 1. The setting is the number minus 1.
@@ -47,23 +23,9 @@ inline constexpr std::array<int, 12> kAutoDeleteSeconds = {0,   60,   120,  180,
                                                            900, 1800, 3600, 5400, 7200, 10800};
 int autoDeleteIndexOfSeconds(int seconds);
 
-// Prompt language: codeplug language code (bits 2-7 of 0x071) and the
-// `internationalPrompt` index. Codes outside the table read as 0; indices
-// outside it store code 0. Code 1 also reads as Korean (19).
-int promptLanguageIndexOfCode(int code);
-int promptLanguageCodeOfIndex(int index);
-
-// The national character table: 14 bytes per `internationalCharSet` 0-10.
-inline constexpr int kCharSetRowCount = 11;
-using CharSetRow = std::array<Byte, 14>;
-const CharSetRow& charSetRow(int set);
-// The first row equal to the bytes, 0 when none is.
+// The first `internationalCharSet` whose national row (nationalRow) equals
+// the bytes; 0 when none does.
 int charSetOfRow(std::span<const Byte> bytes);
-
-// Function letters of a code slot: 1 "T", 2 "N", 3 "A", 8 "H", other "X";
-// a letter outside the map is written as 0.
-char functionLetterOfCode(int code);
-int functionCodeOfLetter(char letter);
 
 // Synthesiser codes of the control byte (IF bits 5-7, step bits 3-4) and of
 // the reference byte (oscillator bits 6-7). IF codes 5 to 7 have no offset.

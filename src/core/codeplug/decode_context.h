@@ -6,6 +6,7 @@
 
 #include "codeplug/codeplug.h"
 #include "codeplug/field_reader.h"
+#include "codeplug/pager_families.h"
 
 namespace kpps {
 
@@ -28,13 +29,10 @@ struct DecodeContext {
       if (t == type) return true;
     return false;
   }
+  bool family(int f) const { return inPagerFamily(type, f); }
   bool newerLayout() const { return layout >= Layout::D; }
   bool versionMajor9() const { return store.get(Setting::versionMajor9) != 0; }
 };
-
-// Pager types of layouts B and C, which have codes 5 and 6 and the newer
-// alert bytes among the older layouts.
-inline constexpr std::initializer_list<int> kSixCodeTypes = {112, 113, 116, 117, 120};
 
 // "Y"/"N" letters for slots a to d from four bits, slot a the lowest.
 std::string yesNoLetters(unsigned fourBits);

@@ -4,6 +4,8 @@
 
 #include "codeplug/band_split.h"
 #include "codeplug/codec_tables.h"
+#include "prompts/value_maps.h"
+#include "prompts/prompt_languages.h"
 #include "codeplug/decode_context.h"
 #include "prompts/defaults.h"
 #include "prompts/password_scrambler.h"
@@ -105,7 +107,7 @@ void decodeLanguageSecurityBand(DecodeContext& ctx) {
   SettingsStore& s = ctx.store;
   const int code = ctx.in.bits(Field::promptLanguage, 2, 6);
   s.set(Setting::promptLanguageCode, code);
-  s.set(Setting::internationalPrompt, promptLanguageIndexOfCode(code));
+  s.set(Setting::internationalPrompt, languageOfCode(code));
   s.set(Setting::silentRFProgramming, ctx.in.bit(Field::promptLanguage, 0));
   setFlag(s, Setting::securityLevel, ctx.in.bits(Field::securityLevel, 0, 2) != 0);
   s.set(Setting::nwBand, ctx.in.bit(Field::bandFlags, 7));
@@ -190,7 +192,7 @@ void decodeFlagBytes(DecodeContext& ctx, void (*afterTimeFlags)(DecodeContext&))
   s.set(Setting::autoOnOffAlert, bitOf(b07c, 4));
   s.set(Setting::oorAlert, bitOf(b07c, 3));
   s.set(Setting::lowCellAlert, bitOf(b07c, 2));
-  const bool longAlert = bitOf(b07d, 7) && (ctx.newerLayout() || ctx.isType(kSixCodeTypes));
+  const bool longAlert = bitOf(b07d, 7) && (ctx.newerLayout() || ctx.family(2));
   s.set(Setting::alertDuration, longAlert ? 2 : bitOf(b07c, 1));
   s.set(Setting::manualAlertReset, bitOf(b07c, 0));
 
@@ -207,18 +209,18 @@ void decodeFlagBytes(DecodeContext& ctx, void (*afterTimeFlags)(DecodeContext&))
 void decodeTimesAndAlerts(DecodeContext& ctx) {
   SettingsStore& s = ctx.store;
   const FieldReader& in = ctx.in;
-  s.set(Setting::reminderAlertInterval, indexOfStoredValue(kReminderTimeMap, in.byte(Field::reminderInterval)));
-  s.set(Setting::reminderAlertTimeout, indexOfStoredValue(kReminderTimeMap, in.byte(Field::reminderTimeout)));
-  s.set(Setting::oorTime, indexOfStoredValue(kOutOfRangeTimeMap, in.byte(Field::oorTime)));
-  s.set(Setting::sequentialLockoutPeriod, indexOfStoredValue(kLockoutTimeMap, in.byte(Field::lockoutPeriod)));
-  s.set(Setting::readTimeout, indexOfStoredValue(kReadTimeoutMap, in.byte(Field::readTimeout)));
-  s.set(Setting::fastScrollTime, indexOfStoredValue(kFastScrollTimeMap, in.byte(Field::fastScrollTime)));
+  s.set(Setting::reminderAlertInterval, reminderTimeMap().indexOf(in.byte(Field::reminderInterval)));
+  s.set(Setting::reminderAlertTimeout, reminderTimeMap().indexOf(in.byte(Field::reminderTimeout)));
+  s.set(Setting::oorTime, outOfRangeTimeMap().indexOf(in.byte(Field::oorTime)));
+  s.set(Setting::sequentialLockoutPeriod, lockoutTimeMap().indexOf(in.byte(Field::lockoutPeriod)));
+  s.set(Setting::readTimeout, readTimeoutMap().indexOf(in.byte(Field::readTimeout)));
+  s.set(Setting::fastScrollTime, fastScrollTimeMap().indexOf(in.byte(Field::fastScrollTime)));
   s.set(Setting::count084, in.byte(Field::count084));
   s.set(Setting::alertFrequency, in.bits(Field::alertFrequency, 0, 4));
 
-  if (ctx.newerLayout() || ctx.isType(kSixCodeTypes)) {
+  if (ctx.newerLayout() || ctx.family(2)) {
     const Byte reminder = in.byte(Field::reminderTone);
-    s.set(Setting::reminderAlertDuration, indexOfStoredValue(kReminderDurationMap, reminder & 0x0C));
+    s.set(Setting::reminderAlertDuration, reminderDurationMap().indexOf(reminder & 0x0C));
     s.set(Setting::defaultReminderAlert, alertToneOfNibble(highNibble(reminder)) - 1);
     s.set(Setting::defaultAlert, alertToneOfNibble(in.bits(Field::defaultTone, 4, 4)) - 1);
   }

@@ -1,16 +1,16 @@
 // Decoder of layouts A, B and C (pager types 32-35, 48-58, 112-120).
-#include "codeplug/codec_tables.h"
 #include "codeplug/decode_context.h"
 #include "codeplug/decoders.h"
 #include "codeplug/fixed_prompts.h"
 #include "codeplug/old_code_block.h"
 #include "prompts/prompt_codec.h"
+#include "prompts/value_maps.h"
 #include "prompts/text_functions.h"
 
 namespace kpps {
 namespace {
 
-int codeCount(const DecodeContext& ctx) { return ctx.isType(kSixCodeTypes) ? 6 : 4; }
+int codeCount(const DecodeContext& ctx) { return ctx.family(6) ? 6 : 4; }
 
 bool codeIsBlank(const DecodeContext& ctx, int code) {
   return isBlankCode(ctx.store.text(nthSetting(Setting::code01, code)));
@@ -94,8 +94,8 @@ void decodePrompts(DecodeContext& ctx) {
     readPackedPrompts(ctx.codeplug);
     return;
   }
-  // The newer types of these layouts keep the store's texts.
-  if (ctx.isType(kSixCodeTypes)) return;
+  // The family-2 types of these layouts keep the store's texts.
+  if (ctx.family(2)) return;
   readFixedPrompts(ctx, fixedPromptPlaces(ctx.type));
 }
 

@@ -6,6 +6,7 @@
 #include "codeplug/decode_context.h"
 #include "codeplug/old_code_block.h"
 #include "prompts/prompt_codec.h"
+#include "prompts/value_maps.h"
 
 namespace kpps {
 namespace {

@@ -12,6 +12,9 @@
 
 namespace kpps {
 
+// The contrast byte of an unprogrammed pager.
+inline constexpr Byte kUnprogrammedContrast = 0x7C;
+
 // Where the encoded image goes: a file save also clears the layout H area
 // that only the pager fills.
 enum class EncodeTarget { File, Pager };

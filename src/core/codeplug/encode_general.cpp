@@ -3,6 +3,9 @@
 #include <climits>
 
 #include "codeplug/codec_tables.h"
+#include "prompts/value_maps.h"
+#include "prompts/prompt_languages.h"
+#include "prompts/prompt_code_set.h"
 #include "codeplug/encode_context.h"
 #include "codeplug/fixed_prompts.h"
 #include "codeplug/pager_families.h"
@@ -68,7 +71,7 @@ unsigned yesNoBits(std::string_view letters) {
 }
 
 int functionCodeAt(std::string_view letters, int slot) {
-  return std::size_t(slot) < letters.size() ? functionCodeOfLetter(letters[std::size_t(slot)]) : 0;
+  return std::size_t(slot) < letters.size() ? functionLetterValue(letters[std::size_t(slot)]) : 0;
 }
 
 void writeHeader(EncodeContext& ctx, bool writeType, char modelClass) {
@@ -100,7 +103,7 @@ void writeIdentity(EncodeContext& ctx) {
 }
 
 void writeLanguageAndSecurity(EncodeContext& ctx) {
-  const int code = promptLanguageCodeOfIndex(ctx.get(Setting::internationalPrompt));
+  const int code = languageCodeOf(ctx.get(Setting::internationalPrompt));
   ctx.out.set(Field::promptLanguage, Byte((code << 2) | (ctx.get(Setting::silentRFProgramming) & 1)));
   ctx.out.set(Field::securityLevel, ctx.get(Setting::securityLevel) == 1 ? 3 : 0);
 }
@@ -191,12 +194,12 @@ void writeAlertFlags(EncodeContext& ctx, bool longAlertBit) {
 }
 
 void writeTimesCountAndTune(EncodeContext& ctx) {
-  ctx.out.set(Field::reminderInterval, Byte(storedValueOfIndex(kReminderTimeMap, ctx.get(Setting::reminderAlertInterval))));
-  ctx.out.set(Field::reminderTimeout, Byte(storedValueOfIndex(kReminderTimeMap, ctx.get(Setting::reminderAlertTimeout))));
-  ctx.out.set(Field::oorTime, Byte(storedValueOfIndex(kOutOfRangeTimeMap, ctx.get(Setting::oorTime))));
-  ctx.out.set(Field::lockoutPeriod, Byte(storedValueOfIndex(kLockoutTimeMap, ctx.get(Setting::sequentialLockoutPeriod))));
-  ctx.out.set(Field::readTimeout, Byte(storedValueOfIndex(kReadTimeoutMap, ctx.get(Setting::readTimeout))));
-  ctx.out.set(Field::fastScrollTime, Byte(storedValueOfIndex(kFastScrollTimeMap, ctx.get(Setting::fastScrollTime))));
+  ctx.out.set(Field::reminderInterval, Byte(reminderTimeMap().valueOf(ctx.get(Setting::reminderAlertInterval))));
+  ctx.out.set(Field::reminderTimeout, Byte(reminderTimeMap().valueOf(ctx.get(Setting::reminderAlertTimeout))));
+  ctx.out.set(Field::oorTime, Byte(outOfRangeTimeMap().valueOf(ctx.get(Setting::oorTime))));
+  ctx.out.set(Field::lockoutPeriod, Byte(lockoutTimeMap().valueOf(ctx.get(Setting::sequentialLockoutPeriod))));
+  ctx.out.set(Field::readTimeout, Byte(readTimeoutMap().valueOf(ctx.get(Setting::readTimeout))));
+  ctx.out.set(Field::fastScrollTime, Byte(fastScrollTimeMap().valueOf(ctx.get(Setting::fastScrollTime))));
   if (ctx.type != 32) {
     const int count = ctx.get(Setting::count084);
     if (count == 0 || count > kCountLimit) ctx.store.set(Setting::count084, kCountLimit);
@@ -212,7 +215,7 @@ void writeTimesCountAndTune(EncodeContext& ctx) {
 }
 
 void writeCharacterSet(EncodeContext& ctx, bool ideographicBytes) {
-  ctx.out.put(Field::charSetRow, 0, charSetRow(ctx.get(Setting::internationalCharSet)));
+  ctx.out.put(Field::charSetRow, 0, nationalRow(ctx.get(Setting::internationalCharSet)));
   if (!ideographicBytes) return;
   const int ideo = ctx.get(Setting::ideoLanguage);
   Byte bytes[3] = {0, 0, 0};

@@ -34,7 +34,6 @@ constexpr std::size_t kPatchAreaSize = 222;
 constexpr std::size_t kB23At = 0x334;
 constexpr std::size_t kB63At = 0x34b;
 constexpr std::size_t kB18bAt = 0x354;
-constexpr Byte kUnprogrammedContrast = 0x7C;
 
 struct OlderEncoder {
   EncodeContext ctx;

@@ -3,6 +3,7 @@
 #include "codeplug/codec_tables.h"
 #include "codeplug/encode_context.h"
 #include "codeplug/encoders.h"
+#include "codeplug/frequency_text.h"
 #include "codeplug/patch_blocks.h"
 #include "codeplug/synth_search.h"
 #include "decoder/decoder_params.h"
@@ -29,7 +30,6 @@ constexpr std::size_t kB70At = 0x650;
 constexpr std::size_t kDualB11 = 0x68b;
 constexpr std::size_t kFamily8VectorAt[] = {0x7cc, 0x7e4, 0x7e8};  // of B31, B46, B70
 constexpr std::size_t kB11Size = 11;
-constexpr Byte kUnprogrammedContrast = 0x7C;
 
 // Layout H: fields past the general block.
 constexpr std::size_t kLayoutHFlagB95 = 0xb95;
@@ -325,7 +325,7 @@ struct Newer {
 
   void storedFrequencies() {
     if (ctx.mainType() != 3) return;
-    auto hertz = [&](Setting s) { return std::uint32_t(std::max<std::int64_t>(frequencyHertzOfText(ctx.text(s)), 0)); };
+    auto hertz = [&](Setting s) { return std::uint32_t(std::max<std::int64_t>(frequencyHertzOfText(ctx.text(s), HertzRounding::Up), 0)); };
     ctx.out.littleEndian(Field::storedFrequencies, 2, 4, hertz(Setting::frequency));
     ctx.out.littleEndian(Field::storedFrequencies, 6, 4, hertz(Setting::frequency2));
   }

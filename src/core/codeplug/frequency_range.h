@@ -17,11 +17,6 @@ constexpr int kErrorFrequencyRange = -104;
 // whose band 2 reaches from 152 to 163 MHz.
 inline constexpr std::string_view kNewVhfBandBSerial = "ANNPKCA000";
 
-// Hertz of a frequency text "MMM.dddd(d)", the fraction cut to whole hertz
-// (the range check rounds down; the synthesiser search rounds up). -1 for a
-// text that is not such a number.
-std::int64_t frequencyHertzFloor(std::string_view text);
-
 // Whether band 2 is the wide one for the pager type: pagers of family 8
 // whose serial number (compared byte by byte as text) is not below
 // kNewVhfBandBSerial, or for which no serial number has been read in the

@@ -5,6 +5,7 @@
 
 #include "codeplug/codec_tables.h"
 #include "codeplug/field_writer.h"
+#include "codeplug/frequency_text.h"
 #include "codeplug/pager_types.h"
 
 namespace kpps {
@@ -226,34 +227,6 @@ bool searchSynthWordsType1(Codeplug& codeplug, std::int64_t hertz, Receiver rece
   return true;
 }
 
-std::int64_t frequencyHertzOfText(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  std::int64_t whole = 0;
-  int wholeDigits = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++wholeDigits) {
-    if (wholeDigits >= 6) return -1;
-    whole = whole * 10 + (text[i] - '0');
-  }
-  std::int64_t micro = 0;
-  int places = 0;
-  bool roundUp = false;
-  if (i < text.size() && text[i] == '.') {
-    for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-      if (places < 6) {
-        micro = micro * 10 + (text[i] - '0');
-        ++places;
-      } else if (text[i] != '0') {
-        roundUp = true;  // a part of a hertz counts as a whole one
-      }
-    }
-  }
-  while (i < text.size() && text[i] == ' ') ++i;
-  if (i != text.size() || (wholeDigits == 0 && places == 0)) return -1;
-  for (; places < 6; ++places) micro *= 10;
-  return whole * 1'000'000 + micro + (roundUp ? 1 : 0);
-}
-
 int prepareSynthesiser(Codeplug& codeplug, int synthType) {
   SettingsStore& store = codeplug.store;
   SynthRecord main = synthRecord(store, Receiver::Main);
@@ -261,7 +234,7 @@ int prepareSynthesiser(Codeplug& codeplug, int synthType) {
   setSynthRecord(store, Receiver::Main, main);
 
   auto search = [&](Setting text, Receiver receiver) {
-    const std::int64_t hertz = frequencyHertzOfText(store.text(text));
+    const std::int64_t hertz = frequencyHertzOfText(store.text(text), HertzRounding::Up);
     return synthType == 1 ? searchSynthWordsType1(codeplug, hertz, receiver)
                           : searchSynthWords(codeplug, hertz, receiver);
   };

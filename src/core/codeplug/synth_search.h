@@ -7,7 +7,6 @@
 // The store holds one synthesiser record per receiver (the synth* and
 // synth2* settings); `PLL_Type` mirrors the main record's type.
 #include <cstdint>
-#include <string_view>
 
 #include "codeplug/codeplug.h"
 
@@ -44,12 +43,8 @@ void bandTableOfType(Codeplug& codeplug, int type);
 bool searchSynthWords(Codeplug& codeplug, std::int64_t hertz, Receiver receiver);
 bool searchSynthWordsType1(Codeplug& codeplug, std::int64_t hertz, Receiver receiver);
 
-// Hertz of a frequency text "MMM.dddd(d)": the decimal value times one
-// million, rounded up. -1 for a text that is not such a number.
-std::int64_t frequencyHertzOfText(std::string_view text);
-
 // The search step before every save and programming: the frequency texts
-// to hertz, then the search of the synthesiser type (the main record's type
+// to hertz (rounded up), then the search of the synthesiser type (the main record's type
 // for a save, the pager's for programming) for the main receiver and, for a
 // dual-frequency type, the second. 0, or -36 when no counters reach a
 // frequency (nothing is encoded then).

@@ -1,30 +1,26 @@
 #include "editor/pager_groups.h"
 
-#include <algorithm>
-#include <array>
-#include <initializer_list>
+#include "codeplug/pager_families.h"
+#include "codeplug/pager_types.h"
 
 namespace kpps {
 namespace {
 
-struct GroupMembers {
-  PagerGroup group;
-  std::initializer_list<int> types;
-};
-
-const std::array kGroups = {
-    GroupMembers{PagerGroup::SixteenCode, {145, 146, 147, 149, 150, 151, 152, 153, 177, 178, 179, 180}},
-    GroupMembers{PagerGroup::Secure, {177, 178, 179, 180}},
-    GroupMembers{PagerGroup::SixCode, {112, 113, 116, 117, 120}},
-    GroupMembers{PagerGroup::DualFrequency, {147, 151, 152, 153, 177, 178, 179, 180}},
-    GroupMembers{PagerGroup::ModelCaption, {145, 147, 149, 151, 152, 153, 177, 178, 179, 180}},
-};
+// Codes 5 and 6 of the older layouts: the members of family 6.
+constexpr int kSixCodeFamily = 6;
 
 }  // namespace
 
+// Each group has the same members as a set the pager type table or the
+// families already name, so it asks that set instead of listing codes again.
 bool inPagerGroup(int pagerType, PagerGroup group) {
-  for (const auto& g : kGroups)
-    if (g.group == group) return std::ranges::find(g.types, pagerType) != g.types.end();
+  switch (group) {
+    case PagerGroup::SixteenCode: return inTypeSet(pagerType, kEnhanced);
+    case PagerGroup::Secure: return layoutOf(pagerType) == Layout::H;
+    case PagerGroup::SixCode: return inPagerFamily(pagerType, kSixCodeFamily);
+    case PagerGroup::DualFrequency: return inTypeSet(pagerType, kDualFrequency);
+    case PagerGroup::ModelCaption: return inTypeSet(pagerType, kProgrammable);
+  }
   return false;
 }
 

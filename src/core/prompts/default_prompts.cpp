@@ -3,6 +3,7 @@
 #include <array>
 
 #include "codeplug/pager_families.h"
+#include "codeplug/pager_types.h"
 #include "prompts/prompt_languages.h"
 #include "prompts/prompt_layouts.h"
 
@@ -157,8 +158,7 @@ void loadDefaultPrompts(Codeplug& codeplug, int language) {
 void loadExtendedDefaultPrompts(Codeplug& codeplug, int language) {
   SettingsStore& store = codeplug.store;
   const int type = store.get(Setting::pagerType);
-  bool dualFrequency = false;
-  for (int family : {9, 11, 13, 14, 15, 18, 19, 20, 21}) dualFrequency = dualFrequency || inPagerFamily(type, family);
+  const bool dualFrequency = inTypeSet(type, kDualFrequency);
   const bool e11 = promptLayoutOf(type).numbering == PromptNumbering::E11;
   // The E11 numbering holds every prompt of the extended layouts but the
   // spare one of E8; the rest follow the pager families.

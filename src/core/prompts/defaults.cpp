@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "codeplug/band_split.h"
-#include "codeplug/frequency_range.h"
+#include "codeplug/frequency_text.h"
 #include "codeplug/codec_tables.h"
 #include "codeplug/pager_types.h"
 #include "decoder/decoder_params.h"
@@ -198,7 +198,7 @@ void loadDefaultSettings(Codeplug& codeplug, int pagerType) {
   applyTexts(store, kTextDefaults);
   // The band split follows the default frequency, so that a codeplug made
   // from the defaults passes the frequency check.
-  if (const int band = bandOfFrequency(frequencyHertzFloor(store.text(S::frequency))); band != kNoBand)
+  if (const int band = bandOfFrequency(frequencyHertzOfText(store.text(S::frequency), HertzRounding::Down)); band != kNoBand)
     store.set(S::freqBand, band);
   applyNumbers(store, kNumberDefaults);
   applyNumbers(store, kKeptDefaults);

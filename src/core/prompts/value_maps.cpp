@@ -1,6 +1,7 @@
 #include "prompts/value_maps.h"
 
 #include <array>
+#include <utility>
 
 namespace kpps {
 namespace {
@@ -13,16 +14,20 @@ constexpr std::array<ValuePair, 9> kLockout = {
 constexpr std::array<ValuePair, 3> kReadTimeout = {{{0, 2}, {2, 8}, {3, 38}}};
 constexpr std::array<ValuePair, 8> kFastScroll = {
     {{0, 4}, {1, 8}, {2, 16}, {3, 24}, {5, 48}, {6, 64}, {7, 80}, {8, 240}}};
+constexpr std::array<ValuePair, 3> kReminderDuration = {{{1, 4}, {2, 8}, {3, 12}}};
 constexpr std::array<ValuePair, 6> kMemory32K = {{{0, 3}, {1, 5}, {3, 16}, {4, 21}, {5, 26}, {6, 32}}};
 constexpr std::array<ValuePair, 5> kMemory8K = {{{0, 1}, {1, 2}, {2, 3}, {3, 4}, {5, 8}}};
 
-const ValueMap kReminderMap{kReminder, 0, std::nullopt};
-const ValueMap kOutOfRangeMap{kOutOfRange, 0, std::nullopt};
-const ValueMap kLockoutMap{kLockout, 0, std::nullopt};
-const ValueMap kReadTimeoutMap{kReadTimeout, 4, std::nullopt};
+const ValueMap kReminderMap{kReminder, 0, 0};
+const ValueMap kOutOfRangeMap{kOutOfRange, 0, 0};
+const ValueMap kLockoutMap{kLockout, 0, 0};
+const ValueMap kReadTimeoutMap{kReadTimeout, 4, 1};
 const ValueMap kFastScrollMap{kFastScroll, 32, 4};
+const ValueMap kReminderDurationMap{kReminderDuration, 0, 0};
 const ValueMap kMemory32KMap{kMemory32K, 10, 2};
 const ValueMap kMemory8KMap{kMemory8K, 5, 4};
+
+constexpr std::pair<char, int> kFunctionLetters[] = {{'T', 1}, {'N', 2}, {'A', 3}, {'H', 8}};
 
 }  // namespace
 
@@ -32,7 +37,7 @@ int ValueMap::valueOf(int index) const {
   return otherValue;
 }
 
-std::optional<int> ValueMap::indexOf(int value) const {
+int ValueMap::indexOf(int value) const {
   for (const ValuePair& p : pairs)
     if (p.value == value) return p.index;
   return otherIndex;
@@ -43,17 +48,20 @@ const ValueMap& outOfRangeTimeMap() { return kOutOfRangeMap; }
 const ValueMap& lockoutTimeMap() { return kLockoutMap; }
 const ValueMap& readTimeoutMap() { return kReadTimeoutMap; }
 const ValueMap& fastScrollTimeMap() { return kFastScrollMap; }
+const ValueMap& reminderDurationMap() { return kReminderDurationMap; }
 const ValueMap& personalMemoryCode32KMap() { return kMemory32KMap; }
 const ValueMap& personalMemoryCode8KMap() { return kMemory8KMap; }
 
 int functionLetterValue(char letter) {
-  switch (letter) {
-    case 'T': return 1;
-    case 'N': return 2;
-    case 'A': return 3;
-    case 'H': return 8;
-    default: return 0;
-  }
+  for (const auto& [l, code] : kFunctionLetters)
+    if (l == letter) return code;
+  return 0;
+}
+
+char functionLetterOfCode(int code) {
+  for (const auto& [letter, c] : kFunctionLetters)
+    if (c == code) return letter;
+  return 'X';
 }
 
 }  // namespace kpps
