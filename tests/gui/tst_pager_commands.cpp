@@ -8,7 +8,9 @@
 #include <QComboBox>
 #include <QTimer>
 
+#include "dialogs/memory_sn_dialog.h"
 #include "editor_fixture.h"
+#include "modal_dialog.h"
 #include "pager_commands.h"
 
 #ifndef Q_MOC_RUN
@@ -62,8 +64,10 @@ std::unique_ptr<Codeplug> decoded(const sim::VirtualPager& pager) {
   return codeplug;
 }
 
-std::unique_ptr<sim::VirtualPager> startPager(const char* code1 = "0001000", int refusedBlocks = 0) {
+std::unique_ptr<sim::VirtualPager> startPager(const char* code1 = "0001000", int refusedBlocks = 0,
+                                              bool unprogrammed = false) {
   sim::PagerConfig config;
+  config.unprogrammed = unprogrammed;
   config.pagerType = 177;
   config.image = pagerImage(code1);
   config.storeTime = Millis{50};
@@ -218,6 +222,23 @@ class PagerCommandsTest : public QObject {
     // The port's own box only: -114 has no second message.
     QCOMPARE(int(f.dialogs->shown.size()), 1);
     QCOMPARE(f.dialogs->lastCaption(), QString("Error"));
+  }
+
+  void unprogrammedPagerAsksForSerialAndMemory() {
+    auto pager = startPager("0001000", 0, true);
+    useLine(pager->portPath());
+    f.load(1000, 2);
+    bool asked = false;
+    whenModal<TFmMemorySn>([&](TFmMemorySn& dialog) {
+      asked = true;
+      QTest::keyClicks(childOf<QLineEdit>(dialog, "ed_newSerialNumber"), "KS99");
+      dialog.accept();
+    });
+    f.press(Qt::Key_F2);
+    QVERIFY(asked);
+    QCOMPARE(QString::fromStdString(f.window->codeplug().store.text(Setting::serialNumber)).trimmed(), QString("KS99"));
+    // "Success!!" only for a pager that took its codeplug.
+    QCOMPARE(successes(), pager->record().programs);
   }
 
   void windowStaysResponsiveAndLockedDuringARead() {
