@@ -41,7 +41,10 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this)),
       settings_(openSettingsStore()),
       operator_(*dialogs_, [this](int percent, const std::string& status) {
-        if (!status.empty()) statusBar_->setActivity(QString::fromStdString(status));
+        if (!status.empty()) {
+          statusBar_->setActivity(QString::fromStdString(status));
+          if (progress_) progress_->setStatus(QString::fromStdString(status));
+        }
         operationProgress(percent);
       }) {
   setObjectName("FmMain");

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QTimer>
 
 #include "dialogs/memory_sn_dialog.h"
 #include "editor_fixture.h"
 #include "modal_dialog.h"
+#include "main_status_bar.h"
 #include "pager_commands.h"
 
 #ifndef Q_MOC_RUN
@@ -246,12 +248,14 @@ class PagerCommandsTest : public QObject {
     useLine(pager->portPath());
     MainWindow& w = *f.window;
     int ticks = 0, busyTicks = 0, progressSeen = 0;
+    QStringList statusTexts;
     QTimer timer;
     timer.setInterval(10);
     connect(&timer, &QTimer::timeout, this, [&] {
       ++ticks;
       if (!w.isBusy()) return;
       ++busyTicks;
+      statusTexts << w.mainStatusBar()->panel(0)->text();
       if (w.progressWindow() && w.progressWindow()->percent() > 0) ++progressSeen;
       // Keys and commands are ignored while the link runs.
       w.dispatchKey(Qt::Key_F3);
@@ -262,6 +266,8 @@ class PagerCommandsTest : public QObject {
     timer.stop();
     QVERIFY2(busyTicks >= 5, qPrintable(QString::number(busyTicks)));
     QVERIFY(progressSeen > 0);
+    QVERIFY(statusTexts.contains("Reading - Please wait."));
+    QVERIFY(w.mainStatusBar()->panel(0)->text().isEmpty());
     QCOMPARE(pager->record().reads, 1);  // the presses above started no second read
     QCOMPARE(f.page(), 0);
     QVERIFY(!w.isBusy());
