@@ -6,6 +6,7 @@
 #include <QTabWidget>
 
 #include "codeplug/codeplug.h"
+#include "codeplug/frequency_range.h"
 #include "dialogs.h"
 #include "dialogs/memory_sn_dialog.h"
 #include "editor/editor_model.h"
@@ -20,20 +21,14 @@
 #include "main_window.h"
 #include "prompts/prompt_codec.h"
 #include "settings_file.h"
+#include "window_messages.h"
 
 namespace kpps {
 namespace {
 
 const QString kReading = QStringLiteral("Reading - Please wait.");
 const QString kProgramming = QStringLiteral("Programming - Please wait. ");
-const MessageText kNothingToWrite{"Error Message", "\nYou have to read (pager) or open the file first.\n",
-                                  MessageIcon::Error};
-const MessageText kRecordPassword{"successfully", "Please record your password.\nPress OK button to continue",
-                                  MessageIcon::Information};
-const MessageText kSuccess{"Message", "Success!!", MessageIcon::Information};
-
 constexpr int kPasswordPage = 10;
-constexpr int kFrequencyOutOfRange = -104;
 // Failures a read reports itself: the retry question, the port's own box.
 bool readSpokeItself(int code) { return code == result::kNotResponding || code == result::kPortOpenFailed; }
 
@@ -149,7 +144,7 @@ void PagerCommands::writePager() {
   EditorPages& editor = window_.editor();
   Dialogs& dialogs = window_.dialogs();
   if (state.currentCodeplugName.isEmpty()) {
-    dialogs.show(kNothingToWrite);
+    dialogs.show(window_messages::kNothingLoaded);
     return;
   }
   // The page that refused has said why.
@@ -160,7 +155,7 @@ void PagerCommands::writePager() {
 
   const int page = window_.pages()->currentIndex();
   Codeplug& codeplug = window_.codeplug();
-  if (page == kPasswordPage && codeplug.store.get(Setting::securityLevel) != 0) dialogs.show(kRecordPassword);
+  if (page == kPasswordPage && codeplug.store.get(Setting::securityLevel) != 0) dialogs.show(window_messages::kRecordPassword);
   if (!state.lastFieldOk) return;
 
   const PromptMemoryCheck prompts = checkPromptMemory(codeplug, &window_.op());
@@ -181,8 +176,8 @@ void PagerCommands::writePager() {
   const bool success = programmed == 0;
 
   if (!sequential) {
-    if (programmed != result::kPortOpenFailed && programmed != kFrequencyOutOfRange) window_.resetEditor();
-    if (success) dialogs.show(kSuccess);
+    if (programmed != result::kPortOpenFailed && programmed != kErrorFrequencyRange) window_.resetEditor();
+    if (success) dialogs.show(window_messages::kSuccess);
     window_.applyMenuState();
     return;
   }
