@@ -67,8 +67,9 @@ std::unique_ptr<Codeplug> decoded(const sim::VirtualPager& pager) {
 }
 
 std::unique_ptr<sim::VirtualPager> startPager(const char* code1 = "0001000", int refusedBlocks = 0,
-                                              bool unprogrammed = false) {
+                                              bool unprogrammed = false, std::string password = {}) {
   sim::PagerConfig config;
+  config.password = std::move(password);
   config.unprogrammed = unprogrammed;
   config.pagerType = 177;
   config.image = pagerImage(code1);
@@ -224,6 +225,17 @@ class PagerCommandsTest : public QObject {
     // The port's own box only: -114 has no second message.
     QCOMPARE(int(f.dialogs->shown.size()), 1);
     QCOMPARE(f.dialogs->lastCaption(), QString("Error"));
+  }
+
+  void protectedPagerAsksForItsPasswordOnTheWindowsThread() {
+    auto pager = startPager("0001000", 0, false, "SECRET");
+    useLine(pager->portPath());
+    f.dialogs->pagerPassword = "secret";
+    f.press(Qt::Key_F3);
+    QCOMPARE(f.dialogs->passwordPrompts.size(), 1);
+    QVERIFY(!f.dialogs->passwordAskedOffTheUiThread);
+    QCOMPARE(f.page(), 0);
+    QCOMPARE(code1(f.window->codeplug().store), 1000);
   }
 
   void unprogrammedPagerAsksForSerialAndMemory() {
