@@ -1,6 +1,7 @@
 #include "link_worker.h"
 
 #include <atomic>
+#include <exception>
 #include <mutex>
 #include <thread>
 
@@ -84,9 +85,14 @@ int LinkWorker::run(Operator& ui, const std::function<int(Operator&)>& job) {
   // Lives until the loop below has delivered every queued progress update.
   MarshallingOperator marshalled(ui, *this);
   std::atomic<int> result{0};
+  std::exception_ptr failure;
   QEventLoop loop;
   std::thread worker([&] {
-    result = job(marshalled);
+    try {
+      result = job(marshalled);
+    } catch (...) {
+      failure = std::current_exception();
+    }
     // Queued behind any progress update the job posted, so that none
     // arrives after run() has returned.
     QMetaObject::invokeMethod(&loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
@@ -94,6 +100,8 @@ int LinkWorker::run(Operator& ui, const std::function<int(Operator&)>& job) {
   loop.exec(QEventLoop::AllEvents);
   worker.join();
   running_ = false;
+  // Whatever escaped the operation is the window thread's to report.
+  if (failure) std::rethrow_exception(failure);
   return result;
 }
 

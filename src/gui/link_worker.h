@@ -19,7 +19,8 @@ class LinkWorker : public QObject {
 
   // Runs `job` on a new thread with an operator whose calls reach `ui` on
   // this (the user-interface) thread; returns the job's result. Events are
-  // processed meanwhile.
+  // processed meanwhile. An exception that escapes the job is thrown again
+  // here, once the thread has ended.
   int run(Operator& ui, const std::function<int(Operator&)>& job);
 
   bool running() const { return running_; }

@@ -60,6 +60,15 @@ PagerCommands::Outcome PagerCommands::runOperation(Operation operation, const QS
   Codeplug& codeplug = window_.codeplug();
   Outcome outcome;
   window_.beginOperation(status);
+  // The lock comes off however the operation ends, an exception included.
+  struct EndOperation {
+    MainWindow& window;
+    ~EndOperation() {
+      window.endOperation();
+      // The progress window had the focus; the editor takes it back.
+      window.activateWindow();
+    }
+  } end{window_};
   outcome.result = worker_->run(window_.op(), [&](Operator& op) {
     PosixSerialLine line;
     SteadyClock clock;
@@ -70,9 +79,6 @@ PagerCommands::Outcome PagerCommands::runOperation(Operation operation, const QS
     outcome.args = link.messageArgs();
     return r;
   });
-  window_.endOperation();
-  // The progress window had the focus; the editor takes it back.
-  window_.activateWindow();
   return outcome;
 }
 
