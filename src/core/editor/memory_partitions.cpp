@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "editor/pager_groups.h"
+
 namespace kpps {
 namespace {
 
@@ -19,10 +21,6 @@ constexpr std::array kSmallPartitions = {
 };
 
 constexpr int kMailDropType = 2;
-
-bool isEnhancedType(int type) {
-  return (type >= 145 && type <= 147) || (type >= 149 && type <= 153) || (type >= 177 && type <= 180);
-}
 
 }  // namespace
 
@@ -51,7 +49,7 @@ bool usesLargePartitions(const SettingsStore& store) {
 }
 
 bool hasMaildropCode(const SettingsStore& store, int pagerType, bool converterTarget) {
-  const int last = isEnhancedType(pagerType) || converterTarget ? 8 : 4;
+  const int last = inPagerGroup(pagerType, PagerGroup::SixteenCode) || converterTarget ? 8 : 4;
   for (int n = 1; n <= last; ++n) {
     const std::string& capcode = store.text(nthSetting(Setting::code01, n - 1));
     if (capcode.find("    ") != std::string::npos) continue;

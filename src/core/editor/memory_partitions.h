@@ -31,8 +31,8 @@ const MemoryPartition& partitionFor(bool large, int sizeCode);
 // The store's memory is split by the 32 KB rows.
 bool usesLargePartitions(const SettingsStore& store);
 
-// A maildrop code exists: codes 1 to 4, and 5 to 8 on the enhanced types or
-// while a converter target is chosen, whose capcode holds no run of four
+// A maildrop code exists: codes 1 to 4, and 5 to 8 on the sixteen-code types
+// or while a converter target is chosen, whose capcode holds no run of four
 // blanks and whose type is Mail Drop.
 bool hasMaildropCode(const SettingsStore& store, int pagerType, bool converterTarget);
 
