@@ -9,6 +9,7 @@
 #include "app_state.h"
 #include "codeplug/codeplug_file.h"
 #include "dialogs.h"
+#include "window_messages.h"
 
 namespace kpps {
 namespace {
@@ -48,7 +49,7 @@ FileResult loadCodeplugFile(const FileCommandContext& context, const QString& pa
 
 FileResult chooseAndSaveCodeplug(const FileCommandContext& context) {
   if (context.state.currentCodeplugName.isEmpty()) {
-    context.dialogs.show({"Error Message", "\nYou have to read (pager) or open the file first.\n", MessageIcon::Error});
+    context.dialogs.show(window_messages::kNothingLoaded);
     return {};
   }
   const QString path = context.dialogs.saveCodeplugPath(workFolder(context));

@@ -19,4 +19,10 @@ void GuiOperator::progress(int percent, const std::string& status) {
   if (progress_) progress_(percent, status);
 }
 
+void GuiOperator::showText(const std::string& caption, const std::string& text) {
+  dialogs_.show({caption, text, MessageIcon::Error});
+}
+
+int GuiOperator::askMemorySizeAndSerial() { return memoryDialog_ ? memoryDialog_() : Operator::askMemorySizeAndSerial(); }
+
 }  // namespace kpps

@@ -20,10 +20,17 @@ class GuiOperator : public Operator {
   int confirm(int code) override;
   std::optional<std::string> askPassword(const std::string& prompt) override;
   void progress(int percent, const std::string& status) override;
+  void showText(const std::string& caption, const std::string& text) override;
+  int askMemorySizeAndSerial() override;
+
+  // Opens the memory size and serial number dialog; without one the
+  // programming of an unprogrammed pager stops.
+  void setMemoryDialog(std::function<int()> dialog) { memoryDialog_ = std::move(dialog); }
 
  private:
   Dialogs& dialogs_;
   ProgressSink progress_;
+  std::function<int()> memoryDialog_;
 };
 
 }  // namespace kpps

@@ -14,6 +14,7 @@
 #include "editor_pages.h"
 #include "main_pages.h"
 #include "main_status_bar.h"
+#include "pager_commands.h"
 #include "progress_window.h"
 #include "settings_file.h"
 #include "titles.h"
@@ -40,10 +41,11 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this)),
       settings_(openSettingsStore()),
       operator_(*dialogs_, [this](int percent, const std::string& status) {
-        if (!status.empty()) statusBar_->setActivity(QString::fromStdString(status));
+        if (!status.empty()) {
+          statusBar_->setActivity(QString::fromStdString(status));
+          if (progress_) progress_->setStatus(QString::fromStdString(status));
+        }
         operationProgress(percent);
-        // The link runs on this thread: let the window repaint between bytes.
-        QCoreApplication::processEvents();
       }) {
   setObjectName("FmMain");
   QFont arial = font();
@@ -58,6 +60,7 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
   statusBar_ = new MainStatusBar(this);
   setStatusBar(statusBar_);
   connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::updateGaugeVisibility);
+  pagerCommands_ = new PagerCommands(*this);
 
   setFixedSize(kWindowSize);
   setWindowTitle(baseTitle());
@@ -141,5 +144,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   }
   return QMainWindow::eventFilter(watched, event);
 }
+
+void MainWindow::readPager() { pagerCommands_->readPager(); }
+void MainWindow::writePager() { pagerCommands_->writePager(); }
+void MainWindow::programSingle() { pagerCommands_->programSingle(); }
+void MainWindow::programSequential() { pagerCommands_->programSequential(); }
 
 }  // namespace kpps

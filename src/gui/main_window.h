@@ -23,6 +23,7 @@ struct Codeplug;
 class EditorPages;
 class MainStatusBar;
 struct FileCommandContext;
+class PagerCommands;
 class PersistedSettingsStore;
 
 class MainWindow : public QMainWindow {
@@ -41,7 +42,9 @@ class MainWindow : public QMainWindow {
 
   AppState& state() { return state_; }
   Codeplug& codeplug() { return *codeplug_; }
-  Operator& op() { return operator_; }
+  GuiOperator& op() { return operator_; }
+  Dialogs& dialogs() { return *dialogs_; }
+  PagerCommands& pagerCommands() { return *pagerCommands_; }
   QTabWidget* pages() const { return pages_; }
   MainStatusBar* mainStatusBar() const { return statusBar_; }
   QAction* action(const QString& name) const { return commands_.action(name); }
@@ -101,13 +104,14 @@ class MainWindow : public QMainWindow {
   void showAbout();
   void communicationSetup();
 
-  // Flows that arrive with the pager link, the editor pages, the service
-  // window, the printed report and the converter.
-  void readPager() {}
-  void writePager() {}
+  // The pager commands (pager_commands.cpp).
+  void readPager();
+  void writePager();
+  void programSingle();
+  void programSequential();
+  // Flows that arrive with the service window, the printed report and the
+  // converter.
   void service() {}
-  void programSingle() {}
-  void programSequential() {}
   void setToDefaults();
   void previousPage();
   void nextPage();
@@ -130,6 +134,7 @@ class MainWindow : public QMainWindow {
   QTabWidget* pages_ = nullptr;
   MainStatusBar* statusBar_ = nullptr;
   std::unique_ptr<EditorPages> editor_;
+  PagerCommands* pagerCommands_ = nullptr;  // owned as a child
   QPointer<ProgressWindow> progress_;
   bool busy_ = false;
 };

@@ -171,7 +171,8 @@ bool MainWindow::closeAllowed() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!closeAllowed()) {
+  // A pager operation holds the codeplug and the port until it ends.
+  if (busy_ || !closeAllowed()) {
     event->ignore();
     return;
   }

@@ -12,6 +12,7 @@
 #include "main_window.h"
 #include "set_to_defaults.h"
 #include "titles.h"
+#include "window_messages.h"
 
 namespace kpps {
 namespace {
@@ -55,8 +56,7 @@ void MainWindow::setToDefaults() {
   const int page = pages_->currentIndex();
   if (busy_ || page == kHomePage) return;
   if (page == kPasswordPage && codeplug_->store.get(Setting::securityLevel) != 0)
-    dialogs_->show({"successfully", "Please record your password.\nPress OK button to continue",
-                    MessageIcon::Information});
+    dialogs_->show(window_messages::kRecordPassword);
   if (operator_.confirm(kConfirmDefaults) != kAnswerYes) return;
   if (const int decoded = restoreDefaultsUnderImage(*codeplug_); decoded != 0) {
     operator_.showMessage(decoded);

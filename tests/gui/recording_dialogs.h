@@ -4,7 +4,9 @@
 #include <deque>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QStringList>
+#include <QThread>
 
 #include "dialogs.h"
 
@@ -26,6 +28,9 @@ class RecordingDialogs : public Dialogs {
   int saveDialogs = 0;
   QString lastFolder;  // where the last open or save dialog started
   QStringList documents;
+  std::optional<QString> pagerPassword;  // the answer to the pager password prompt (nullopt: closed)
+  QStringList passwordPrompts;
+  bool passwordAskedOffTheUiThread = false;
 
   void show(const MessageText& message) override { shown.push_back(message); }
   int ask(const MessageText& question, bool noIsDefault) override {
@@ -45,7 +50,11 @@ class RecordingDialogs : public Dialogs {
     lastFolder = folder;
     return pathToSave;
   }
-  std::optional<QString> askPassword(const QString&) override { return std::nullopt; }
+  std::optional<QString> askPassword(const QString& prompt) override {
+    passwordPrompts << prompt;
+    passwordAskedOffTheUiThread |= QThread::currentThread() != QCoreApplication::instance()->thread();
+    return pagerPassword;
+  }
   void openDocument(const QString& path) override { documents << path; }
 
   QString lastText() const { return shown.empty() ? QString() : QString::fromStdString(shown.back().text); }

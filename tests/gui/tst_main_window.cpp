@@ -122,8 +122,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(prev.size(), 1);
     QCOMPARE(next.size(), 1);
     // Load Codeplug and the home page's answers belong to the home page only.
-    for (int key : {Qt::Key_F2, Qt::Key_F7, Qt::Key_F8, Qt::Key_F9}) f.press(key);
+    for (int key : {Qt::Key_F7, Qt::Key_F8, Qt::Key_F9}) f.press(key);
     QVERIFY(f.dialogs->shown.empty());
+    QCOMPARE(f.dialogs->openDialogs, 0);
+    // F2 writes the pager here.
+    f.window->state().comm.portName = "/dev/ttyUSB_kpps_missing";
+    f.press(Qt::Key_F2);
+    for (const MessageText& shown : f.dialogs->shown) QVERIFY(shown.text != "Invalid Key");
     QCOMPARE(f.dialogs->openDialogs, 0);
   }
 

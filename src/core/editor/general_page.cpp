@@ -9,6 +9,7 @@
 #include "decoder/decoder_timing.h"
 #include "editor/field_table.h"
 #include "editor/inventory_number.h"
+#include "editor/memory_partitions.h"
 #include "editor/pager_groups.h"
 #include "editor/view_names.h"
 #include "prompts/text_functions.h"
@@ -18,31 +19,6 @@ namespace {
 
 constexpr std::size_t kFrequencyWidth = 9;  // "999.99999"
 constexpr int kLastSequentialStep = 8;
-
-struct MemorySplit {
-  int personalSizeCode;  // -1: any other code
-  const char* personal;
-  const char* maildrop;
-};
-
-// 32 KB memory with maildrop memory allocated.
-constexpr std::array kSplit32K = {
-    MemorySplit{3, "   3K", "  29K"},  MemorySplit{5, "   5K", "  27K"},  MemorySplit{16, "  16K", "  16K"},
-    MemorySplit{21, "21.5K", "10.5K"}, MemorySplit{26, "  27K", "   5K"}, MemorySplit{32, "  32K", " None"},
-    MemorySplit{-1, "  10K", "  22K"},
-};
-// 8 KB memory.
-constexpr std::array kSplit8K = {
-    MemorySplit{1, "  1K", "6.5K"}, MemorySplit{2, "  2K", "5.5K"}, MemorySplit{3, "  3K", "4.5K"},
-    MemorySplit{4, "  4K", "3.5K"}, MemorySplit{8, "7.5K", "None"}, MemorySplit{-1, "  5K", "2.5K"},
-};
-
-template <std::size_t N>
-const MemorySplit& splitFor(const std::array<MemorySplit, N>& table, int sizeCode) {
-  for (const auto& row : table)
-    if (row.personalSizeCode == sizeCode) return row;
-  return table.back();
-}
 
 // Lists whose item index is the setting value, written on every show.
 constexpr std::array kAlwaysShownLists = {
@@ -109,9 +85,7 @@ void CodePages::showMemoryStrings() {
   std::string personal, maildrop;
   if (pagerType() != 32) {
     const int sizeCode = store_.get(Setting::personalMemorySizeCode);
-    const MemorySplit& row = store_.get(Setting::memorySizeKB) == 32 && store_.get(Setting::maildropMemory) != 0
-                                 ? splitFor(kSplit32K, sizeCode)
-                                 : splitFor(kSplit8K, sizeCode);
+    const MemoryPartition& row = partitionFor(usesLargePartitions(store_), sizeCode);
     personal = row.personal;
     maildrop = row.maildrop;
   }

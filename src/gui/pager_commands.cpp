@@ -1,0 +1,217 @@
+#include "pager_commands.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QProgressBar>
+#include <QTabWidget>
+
+#include "codeplug/codeplug.h"
+#include "codeplug/frequency_range.h"
+#include "dialogs.h"
+#include "dialogs/memory_sn_dialog.h"
+#include "editor/editor_model.h"
+#include "editor_pages.h"
+#include "link/clock.h"
+#include "link/link_codes.h"
+#include "link/pager_link.h"
+#include "link/posix_serial_line.h"
+#include "link_worker.h"
+#include "main_pages.h"
+#include "main_status_bar.h"
+#include "main_window.h"
+#include "prompts/prompt_codec.h"
+#include "settings_file.h"
+#include "window_messages.h"
+
+namespace kpps {
+namespace {
+
+const QString kReading = QStringLiteral("Reading - Please wait.");
+const QString kProgramming = QStringLiteral("Programming - Please wait. ");
+constexpr int kPasswordPage = 10;
+// Failures a read reports itself: the retry question, the port's own box.
+bool readSpokeItself(int code) { return code == result::kNotResponding || code == result::kPortOpenFailed; }
+
+bool convertible(int pagerType) { return pagerType == 48 || pagerType == 49; }
+
+}  // namespace
+
+PagerCommands::PagerCommands(MainWindow& window)
+    : QObject(&window), window_(window), worker_(new LinkWorker(this)) {
+  window_.op().setMemoryDialog([this] { return openMemoryDialog(); });
+}
+
+PagerCommands::~PagerCommands() = default;
+
+bool PagerCommands::running() const { return worker_->running(); }
+
+PagerCommands::Outcome PagerCommands::runOperation(Operation operation, const QString& status) {
+  const CommConfiguration& comm = window_.state().comm;
+  LinkSettings settings;
+  settings.portName = comm.portName;
+  settings.bitRate = unsigned(comm.bitRate);
+  settings.parityCode = comm.parityCode;
+  settings.dataSizeCode = comm.dataSizeCode;
+  settings.stopBitsCode = comm.stopBitsCode;
+  settings.timings = timings_;
+  // "~writeBeforeCP.bak" is kept in the program's folder.
+  settings.legacyBackupFolder = executableFolder().toStdString();
+
+  Codeplug& codeplug = window_.codeplug();
+  Outcome outcome;
+  window_.beginOperation(status);
+  // The lock comes off however the operation ends, an exception included.
+  struct EndOperation {
+    MainWindow& window;
+    ~EndOperation() {
+      window.endOperation();
+      // The progress window had the focus; the editor takes it back.
+      window.activateWindow();
+    }
+  } end{window_};
+  outcome.result = worker_->run(window_.op(), [&](Operator& op) {
+    PosixSerialLine line;
+    SteadyClock clock;
+    PagerLink link(line, clock, op, codeplug, settings);
+    port_ = &link.port();
+    const int r = operation == Operation::Read ? link.read() : link.program();
+    port_ = nullptr;
+    outcome.args = link.messageArgs();
+    return r;
+  });
+  return outcome;
+}
+
+void PagerCommands::noteRead(int result) {
+  AppState& state = window_.state();
+  const Codeplug& codeplug = window_.codeplug();
+  state.pagerUnprogrammed = codeplug.pager.unprogrammed;
+  if (result != 1) {
+    state.pagerType = kNoPagerType;
+    return;
+  }
+  state.pagerType = codeplug.image.pagerType();
+  state.newestModel = codeplug.pager.newestModel;
+  state.serialNumberBuffer = QString::fromStdString(codeplug.pager.serialNumber);
+}
+
+void PagerCommands::readPager() {
+  AppState& state = window_.state();
+  state.serialNumberBuffer.clear();
+  state.sequentialMode = false;
+  const Outcome read = runOperation(Operation::Read, kReading);
+  noteRead(read.result);
+  if (read.result == 1) {
+    window_.showEditor();
+    window_.applyMenuState();
+    state.converterMode = kConverterOff;
+    window_.action("cprDisable")->setChecked(true);
+    window_.menu("menuTools")->menuAction()->setVisible(convertible(state.pagerType));
+  } else if (!readSpokeItself(read.result)) {
+    window_.op().showMessage(read.result, read.args);
+  }
+}
+
+void PagerCommands::programSingle() {
+  window_.state().sequentialMode = false;
+  openEditorForProgramming();
+}
+
+void PagerCommands::programSequential() {
+  window_.state().sequentialMode = true;
+  openEditorForProgramming();
+}
+
+void PagerCommands::openEditorForProgramming() {
+  AppState& state = window_.state();
+  const Codeplug& codeplug = window_.codeplug();
+  window_.action("cprDisable")->setChecked(true);
+  // The last read can serve again unless the pager last identified is of
+  // another type than the image.
+  const int identified = codeplug.pager.identifiedType;
+  const bool readNeeded = state.pagerType == kNoPagerType ||
+                          (identified != kNoPagerType && identified != codeplug.image.pagerType());
+  Outcome read{1, {}};
+  bool readOk = false;
+  if (readNeeded) {
+    read = runOperation(Operation::Read, kReading);
+    noteRead(read.result);
+    readOk = read.result == 1;
+  }
+  if ((readOk || inTypeSet(state.pagerType, kIdentify)) && !state.pagerUnprogrammed) {
+    window_.showEditor();
+    window_.applyMenuState();
+  }
+  if (readNeeded && read.result <= -1 && read.result >= -130) window_.op().showMessage(read.result, read.args);
+}
+
+void PagerCommands::writePager() {
+  AppState& state = window_.state();
+  EditorPages& editor = window_.editor();
+  Dialogs& dialogs = window_.dialogs();
+  if (state.currentCodeplugName.isEmpty()) {
+    dialogs.show(window_messages::kNothingLoaded);
+    return;
+  }
+  // The page that refused has said why.
+  const int committed = editor.commit();
+  state.lastFieldOk = editor.model().context().lastStoreResult == 1;
+  if (committed != 1) return;
+  if (state.newestModel && editor.model().codePages().verifyCodePages() != 1) return;
+
+  const int page = window_.pages()->currentIndex();
+  Codeplug& codeplug = window_.codeplug();
+  if (page == kPasswordPage && codeplug.store.get(Setting::securityLevel) != 0) dialogs.show(window_messages::kRecordPassword);
+  if (!state.lastFieldOk) return;
+
+  const PromptMemoryCheck prompts = checkPromptMemory(codeplug, &window_.op());
+  window_.mainStatusBar()->gauge()->setValue(prompts.gauge);
+  if (!prompts.fits) return;
+  if (editor.model().codePages().countFramesAndWarn() != kAnswerYes) return;
+  if (!((page >= 0 && page <= 12) || page == kEncryptionPage)) return;
+
+  const bool sequential = state.sequentialMode;
+  // Codes advance only after a pager took them; check them first.
+  if (sequential && editor.model().codePages().hasAdvancingCodes() &&
+      editor.model().codePages().verifyCodePages() != 1)
+    return;
+
+  const QString status = kProgramming + QString::fromStdString(rateText(state.comm.configuredRateCommand));
+  const int programmed = runOperation(Operation::Program, status).result;
+  // The program operation has shown its own failures.
+  const bool success = programmed == 0;
+
+  if (!sequential) {
+    if (programmed != result::kPortOpenFailed && programmed != kErrorFrequencyRange) window_.resetEditor();
+    if (success) dialogs.show(window_messages::kSuccess);
+    window_.applyMenuState();
+    return;
+  }
+  if (success) {
+    editor.model().advanceAfterSequentialWrite();
+    editor.binding().redraw();
+  } else if (programmed == result::kVersionMismatch) {
+    window_.resetEditor();
+    window_.applyMenuState();
+    state.pagerType = kNoPagerType;
+  }
+}
+
+int PagerCommands::openMemoryDialog() {
+  Codeplug& codeplug = window_.codeplug();
+  const AppState& state = window_.state();
+  TFmMemorySn dialog(codeplug.store, codeplug.pager.pagerType, state.converterMode != kConverterOff, port_, &window_);
+  dialog.exec();
+  if (dialog.memoryResult() == 0) showMemoryStrings();
+  return dialog.memoryResult();
+}
+
+void PagerCommands::showMemoryStrings() {
+  EditorModel& model = window_.editor().model();
+  const SettingsStore& store = model.store();
+  model.view().setText("ed_persMemSizeString", store.text(Setting::persMemSizeString));
+  model.view().setText("ed_persMaildropString", store.text(Setting::persMaildropString));
+  window_.editor().binding().redraw();
+}
+
+}  // namespace kpps

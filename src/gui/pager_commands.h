@@ -1,0 +1,58 @@
+#pragma once
+// The main window's pager commands: Read Pager (F3), Program Single (F5),
+// Program Sequential (F6) and Write Pager (F2). Each pager operation runs on
+// a worker thread under the window's busy lock, with the progress window
+// open; the operator's questions come back to the window's thread.
+#include <QObject>
+
+#include "link/link_timings.h"
+#include "link/operator.h"
+
+namespace kpps {
+
+class LinkWorker;
+class MainWindow;
+class PagerLink;
+class TDComm;
+
+class PagerCommands : public QObject {
+  Q_OBJECT
+ public:
+  explicit PagerCommands(MainWindow& window);
+  ~PagerCommands() override;
+
+  void readPager();
+  void programSingle();
+  void programSequential();
+  void writePager();
+
+  // The protocol's fixed waits; a real pager needs the defaults, a virtual
+  // one stores its block much faster.
+  void setLinkTimings(const LinkTimings& timings) { timings_ = timings; }
+
+  // A pager operation is running on the worker thread.
+  bool running() const;
+
+ private:
+  struct Outcome {
+    int result = 0;
+    MessageArgs args;
+  };
+  enum class Operation { Read, Program };
+
+  // Runs one operation with the status text and the progress window.
+  Outcome runOperation(Operation operation, const QString& status);
+  // What a read leaves in the window's state.
+  void noteRead(int result);
+  // F5 and F6: read the pager unless the last read serves, then open the editor.
+  void openEditorForProgramming();
+  void showMemoryStrings();
+  int openMemoryDialog();
+
+  MainWindow& window_;
+  LinkWorker* worker_;
+  LinkTimings timings_;
+  TDComm* port_ = nullptr;  // the running operation's port, for the memory dialog
+};
+
+}  // namespace kpps

@@ -1,0 +1,290 @@
+// The pager commands of the main window against virtual type-177 pagers on
+// pseudo-terminals: Read Pager, editing and Write Pager, Program Single and
+// Program Sequential, the busy lock while the link runs on its thread, and
+// the failures that must not end in "Success!!".
+#include <memory>
+#include <vector>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTimer>
+
+#include "dialogs/memory_sn_dialog.h"
+#include "editor_fixture.h"
+#include "modal_dialog.h"
+#include "main_status_bar.h"
+#include "pager_commands.h"
+
+#ifndef Q_MOC_RUN
+#include "codeplug/band_split.h"
+#include "codeplug/codec.h"
+#include "link/exchange.h"
+#include "link/link_codes.h"
+#include "virtual_pager.h"
+#endif
+
+using namespace kpps;
+using namespace kpps::test;
+
+namespace {
+
+constexpr int kIncrement = 3;
+
+// The codeplug a programmed type-177 pager holds: the factory defaults at
+// 152.4 MHz, code 1 Individual with `code1`, inventory number 100.
+// Its bytes add up to 0xFF as a pager keeps them.
+std::vector<Byte> pagerImage(const char* code1) {
+  Codeplug codeplug;
+  codeplug.image.setPagerType(177);
+  codeplug.image.at(head::kPagerType) = 177;
+  codeplug.image.at(head::kVersion) = kOwnVersionBytes[0];
+  codeplug.image.at(head::kVersion + 1) = kOwnVersionBytes[1];
+  loadDefaultSettings(codeplug, 177);
+  SettingsStore& store = codeplug.store;
+  store.setText(Setting::frequency, "152.40000");
+  store.setText(Setting::frequency2, "152.40000");
+  store.set(Setting::freqBand, bandOfFrequency(152'400'000));
+  store.setText(Setting::code01, code1);
+  store.setText(Setting::function01, "AAAA");
+  store.set(Setting::codeType01, 0);
+  store.setText(Setting::ICN, "100");
+  if (encodeImage(codeplug) != 0) qFatal("the test codeplug does not encode");
+  std::vector<Byte> image(codeplug.image.all().begin(), codeplug.image.all().begin() + codeplug.image.size());
+  image.back() = 0;
+  image.back() = Byte(0xFF - sum8(image));
+  return image;
+}
+
+// A pager's image decoded as this program decodes a read.
+std::unique_ptr<Codeplug> decoded(const sim::VirtualPager& pager) {
+  auto codeplug = std::make_unique<Codeplug>();
+  const std::vector<Byte> bytes = pager.image();
+  std::copy(bytes.begin(), bytes.end(), codeplug->image.all().begin());
+  codeplug->image.setPagerType(177);
+  loadDefaultSettings(*codeplug, 177);
+  if (decodeImage(*codeplug) != 0) qWarning("the pager's image does not decode");
+  return codeplug;
+}
+
+std::unique_ptr<sim::VirtualPager> startPager(const char* code1 = "0001000", int refusedBlocks = 0,
+                                              bool unprogrammed = false, std::string password = {}) {
+  sim::PagerConfig config;
+  config.password = std::move(password);
+  config.unprogrammed = unprogrammed;
+  config.pagerType = 177;
+  config.image = pagerImage(code1);
+  config.storeTime = Millis{50};
+  config.refusedBlocks = refusedBlocks;
+  auto pager = std::make_unique<sim::VirtualPager>(config);
+  std::string error;
+  if (!pager->start(error)) qFatal("virtual pager: %s", error.c_str());
+  return pager;
+}
+
+}  // namespace
+
+class PagerCommandsTest : public QObject {
+  Q_OBJECT
+  EditorFixture f;
+
+  void useLine(const std::string& port) {
+    CommConfiguration& comm = f.window->state().comm;
+    comm.portName = port;
+    comm.bitRate = 57600;
+    comm.configuredRateCommand = configuredRateCommandFor(57600);
+  }
+
+  void typeCode1(const char* digits) {
+    f.window->pages()->setCurrentIndex(1);
+    f.focus("ed_code01");
+    f.edit("ed_code01")->selectAll();
+    QTest::keyClicks(f.edit("ed_code01"), digits);
+  }
+
+  int successes() const {
+    int n = 0;
+    for (const MessageText& m : f.dialogs->shown) n += m.text == "Success!!" && m.caption == "Message";
+    return n;
+  }
+
+  int code1(const SettingsStore& store) const { return std::stoi(store.text(Setting::code01)); }
+
+ private slots:
+  void init() {
+    f.open();
+    // The virtual pager stores a block in 50 ms, not in the 21 s of a real one.
+    LinkTimings timings;
+    timings.storeCompletion2048 = Millis{150};
+    timings.storeCompletion4096 = Millis{150};
+    f.window->pagerCommands().setLinkTimings(timings);
+  }
+  void cleanup() { f.window.reset(); }
+
+  void readEditAndProgram() {
+    auto pager = startPager("0001000");
+    useLine(pager->portPath());
+    f.press(Qt::Key_F3);
+    MainWindow& w = *f.window;
+    QVERIFY2(f.dialogs->shown.empty(), qPrintable(f.dialogs->lastText()));
+    QCOMPARE(w.state().currentCodeplugName, QString("NONAME1"));
+    QCOMPARE(w.state().pagerType, 177);
+    QVERIFY(w.state().newestModel);
+    QCOMPARE(f.page(), 0);
+    QCOMPARE(code1(w.codeplug().store), 1000);
+    QVERIFY(!w.isBusy());
+    QTRY_VERIFY(!w.progressWindow());
+
+    typeCode1("2000");
+    f.press(Qt::Key_F2);
+    QCOMPARE(successes(), 1);
+    QCOMPARE(f.page(), kHomePage);  // a single write resets the editor
+    QVERIFY(w.state().currentCodeplugName.isEmpty());
+    QCOMPARE(pager->record().programs, 1);
+    QCOMPARE(code1(decoded(*pager)->store), 2000);
+  }
+
+  void programSingleReusesTheLastRead() {
+    auto pager = startPager();
+    useLine(pager->portPath());
+    f.press(Qt::Key_F3);
+    QCOMPARE(pager->record().reads, 1);
+    f.window->action("menuExit")->trigger();  // back home; the pager type of the read stays
+    QCOMPARE(f.page(), kHomePage);
+    f.press(Qt::Key_F5);
+    QCOMPARE(pager->record().reads, 1);
+    QCOMPARE(f.page(), 0);
+    QVERIFY(!f.window->state().sequentialMode);
+  }
+
+  void sequentialRunAdvancesTheIndividualCode() {
+    std::vector<std::unique_ptr<sim::VirtualPager>> pagers;
+    for (int i = 0; i < 3; ++i) pagers.push_back(startPager("0001000"));
+    useLine(pagers[0]->portPath());
+    f.press(Qt::Key_F6);  // nothing read yet: reads the first pager
+    MainWindow& w = *f.window;
+    QVERIFY(w.state().sequentialMode);
+    QCOMPARE(f.page(), 0);
+    // "Sequential Code Increment" shows in sequential mode.
+    auto* increment = f.control<QComboBox>("cb_noSequentialInc");
+    increment->setCurrentIndex(kIncrement - 1);
+    emit increment->activated(kIncrement - 1);
+    QCOMPARE(w.codeplug().store.get(Setting::noSequentialInc), kIncrement);
+    for (int i = 0; i < 3; ++i) {
+      useLine(pagers[i]->portPath());
+      f.press(Qt::Key_F2);
+      QVERIFY2(f.dialogs->shown.empty(), qPrintable(f.dialogs->lastText()));
+      QCOMPARE(code1(decoded(*pagers[i])->store), 1000 + kIncrement * i);
+      // The editor stays open with the next pager's values.
+      QVERIFY(w.state().currentCodeplugName == "NONAME1");
+      QCOMPARE(code1(w.codeplug().store), 1000 + kIncrement * (i + 1));
+      QCOMPARE(f.edit("ed_code01")->text().toInt(), 1000 + kIncrement * (i + 1));
+    }
+    QCOMPARE(QString::fromStdString(decoded(*pagers[2])->store.text(Setting::ICN)).trimmed(), QString("102"));
+    QCOMPARE(f.edit("ed_ICN")->text().trimmed(), QString("103"));
+    QCOMPARE(successes(), 0);
+  }
+
+  void failedSequentialWriteAdvancesNothing() {
+    auto pager = startPager("0001000", 1);
+    useLine(pager->portPath());
+    f.press(Qt::Key_F6);
+    f.press(Qt::Key_F2);
+    QCOMPARE(pager->record().programs, 0);
+    QCOMPARE(successes(), 0);
+    QVERIFY(!f.dialogs->shown.empty());  // the refusal was reported
+    QCOMPARE(code1(f.window->codeplug().store), 1000);
+    QCOMPARE(f.page(), 0);
+  }
+
+  void failedSingleWriteIsNoSuccess() {
+    auto pager = startPager("0001000", 1);
+    useLine(pager->portPath());
+    f.press(Qt::Key_F3);
+    f.press(Qt::Key_F2);
+    QCOMPARE(pager->record().programs, 0);
+    QCOMPARE(successes(), 0);
+    QCOMPARE(QString::fromStdString(f.dialogs->shown.back().text), QString::fromStdString(messageFor(result::kBlockRefused).text));
+  }
+
+  void writeWithoutAPortKeepsTheEditor() {
+    auto pager = startPager();
+    useLine(pager->portPath());
+    f.press(Qt::Key_F3);
+    useLine("/dev/ttyUSB_kpps_missing");
+    f.press(Qt::Key_F2);
+    QCOMPARE(successes(), 0);
+    QCOMPARE(f.page(), 0);  // -114 leaves the editor open
+    QCOMPARE(f.window->state().currentCodeplugName, QString("NONAME1"));
+  }
+
+  void failedReadLeavesNoPagerType() {
+    useLine("/dev/ttyUSB_kpps_missing");
+    f.press(Qt::Key_F3);
+    QCOMPARE(f.page(), kHomePage);
+    QCOMPARE(f.window->state().pagerType, int(kNoPagerType));
+    // The port's own box only: -114 has no second message.
+    QCOMPARE(int(f.dialogs->shown.size()), 1);
+    QCOMPARE(f.dialogs->lastCaption(), QString("Error"));
+  }
+
+  void protectedPagerAsksForItsPasswordOnTheWindowsThread() {
+    auto pager = startPager("0001000", 0, false, "SECRET");
+    useLine(pager->portPath());
+    f.dialogs->pagerPassword = "secret";
+    f.press(Qt::Key_F3);
+    QCOMPARE(f.dialogs->passwordPrompts.size(), 1);
+    QVERIFY(!f.dialogs->passwordAskedOffTheUiThread);
+    QCOMPARE(f.page(), 0);
+    QCOMPARE(code1(f.window->codeplug().store), 1000);
+  }
+
+  void unprogrammedPagerAsksForSerialAndMemory() {
+    auto pager = startPager("0001000", 0, true);
+    useLine(pager->portPath());
+    f.load(1000, 2);
+    bool asked = false;
+    whenModal<TFmMemorySn>([&](TFmMemorySn& dialog) {
+      asked = true;
+      QTest::keyClicks(childOf<QLineEdit>(dialog, "ed_newSerialNumber"), "KS99");
+      dialog.accept();
+    });
+    f.press(Qt::Key_F2);
+    QVERIFY(asked);
+    QCOMPARE(QString::fromStdString(f.window->codeplug().store.text(Setting::serialNumber)).trimmed(), QString("KS99"));
+    // "Success!!" only for a pager that took its codeplug.
+    QCOMPARE(successes(), pager->record().programs);
+  }
+
+  void windowStaysResponsiveAndLockedDuringARead() {
+    auto pager = startPager();
+    useLine(pager->portPath());
+    MainWindow& w = *f.window;
+    int ticks = 0, busyTicks = 0, progressSeen = 0;
+    QStringList statusTexts;
+    QTimer timer;
+    timer.setInterval(10);
+    connect(&timer, &QTimer::timeout, this, [&] {
+      ++ticks;
+      if (!w.isBusy()) return;
+      ++busyTicks;
+      statusTexts << w.mainStatusBar()->panel(0)->text();
+      if (w.progressWindow() && w.progressWindow()->percent() > 0) ++progressSeen;
+      // Keys and commands are ignored while the link runs.
+      w.dispatchKey(Qt::Key_F3);
+      w.action("readBtn")->trigger();
+    });
+    timer.start();
+    f.press(Qt::Key_F3);
+    timer.stop();
+    QVERIFY2(busyTicks >= 5, qPrintable(QString::number(busyTicks)));
+    QVERIFY(progressSeen > 0);
+    QVERIFY(statusTexts.contains("Reading - Please wait."));
+    QVERIFY(w.mainStatusBar()->panel(0)->text().isEmpty());
+    QCOMPARE(pager->record().reads, 1);  // the presses above started no second read
+    QCOMPARE(f.page(), 0);
+    QVERIFY(!w.isBusy());
+  }
+};
+
+QTEST_MAIN(PagerCommandsTest)
+#include "tst_pager_commands.moc"
