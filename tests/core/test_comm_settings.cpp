@@ -4,6 +4,7 @@
 
 #include "link/comm_settings.h"
 #include "link/comm_setup.h"
+#include "link/pager_password.h"
 #include "link/password_prompt.h"
 #include "prompts/password_scrambler.h"
 
@@ -221,7 +222,7 @@ TEST(PasswordPrompt, TextsAndCharacters) {
 }
 
 TEST(PasswordPrompt, PagerPasswordIsPaddedToTenAndScrambled) {
-  const auto bytes = pagerPasswordBytesFor("AB1");
+  const auto bytes = pagerPasswordBytes("AB1");
   const std::string expected = scramblePassword("AB1       ");
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), expected);
 }

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "prompts/password_scrambler.h"
 #include "prompts/text_functions.h"
 
 namespace kpps {

@@ -14,9 +14,4 @@ constexpr std::size_t kPagerPasswordLength = 10;
 
 std::array<Byte, kPagerPasswordLength> pagerPasswordBytes(std::string_view typed);
 
-// The character substitution that protects stored passwords.
-// INTERIM: a local stand-in until the shared scrambler of the text functions
-// is merged; switch this declaration's definition to it then.
-std::string scramblePassword(std::string_view text);
-
 }  // namespace kpps

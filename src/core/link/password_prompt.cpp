@@ -29,13 +29,6 @@ int checkSoftwarePassword(std::string_view typed, std::string_view storedPasswor
   return kWrongSoftwarePassword;
 }
 
-std::array<Byte, kPasswordLength> pagerPasswordBytesFor(std::string_view typed) {
-  const std::string scrambled = scramblePassword(padWithSpaces(typed.substr(0, kPasswordLength), kPasswordLength));
-  std::array<Byte, kPasswordLength> bytes{};
-  std::copy_n(scrambled.begin(), std::min<std::size_t>(scrambled.size(), kPasswordLength), bytes.begin());
-  return bytes;
-}
-
 int startupPasswordResult(std::string_view storedPassword, const std::function<int()>& askSoftwarePassword) {
   if (storedPassword.empty()) return 0;
   return askSoftwarePassword();

@@ -41,10 +41,6 @@ std::string passwordInUpperCase(std::string_view text);
 // (plain) password; otherwise shows message -105 and returns -105.
 int checkSoftwarePassword(std::string_view typed, std::string_view storedPassword, Operator& op);
 
-// Pager-password mode submit: the typed text padded with spaces to 10
-// characters and scrambled, as sent to the pager.
-std::array<Byte, kPasswordLength> pagerPasswordBytesFor(std::string_view typed);
-
 // The start-up lock: 0 (go on) when no software password is stored, otherwise
 // the result of the prompt shown by `askSoftwarePassword`.
 int startupPasswordResult(std::string_view storedPassword, const std::function<int()>& askSoftwarePassword);

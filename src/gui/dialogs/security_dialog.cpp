@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "dialogs/password_validator.h"
+#include "link/pager_password.h"
 
 namespace kpps {
 
@@ -92,7 +93,7 @@ void TFmSecurity::submitClick() {
       reject();
     return;
   }
-  pagerPasswordBytes_ = pagerPasswordBytesFor(typed_);
+  pagerPasswordBytes_ = kpps::pagerPasswordBytes(typed_);
   busyWait_(kPagerPasswordPauseMs);
   result_ = 0;
   accept();
