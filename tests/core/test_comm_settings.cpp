@@ -7,18 +7,10 @@
 #include "link/pager_password.h"
 #include "link/password_prompt.h"
 #include "prompts/password_scrambler.h"
+#include "scripted_operator.h"
 
 namespace kpps {
 namespace {
-
-class RecordingOperator : public Operator {
- public:
-  std::vector<int> messages;
-  void showMessage(int code, const MessageArgs&) override { messages.push_back(code); }
-  int confirm(int) override { return kAnswerNo; }
-  std::optional<std::string> askPassword(const std::string&) override { return std::nullopt; }
-  void progress(int, const std::string&) override {}
-};
 
 constexpr std::string_view kExeFolder = "/opt/kestra-pps";
 
@@ -196,7 +188,7 @@ TEST_F(CommSetupApply, StoredCodesOffTheListSelectTheDefaultItem) {
 }
 
 TEST(PasswordPrompt, SoftwarePasswordCheck) {
-  RecordingOperator op;
+  test::ScriptedOperator op;
   EXPECT_EQ(checkSoftwarePassword("KESTRA", "KESTRA", op), 0);
   EXPECT_TRUE(op.messages.empty());
   EXPECT_EQ(checkSoftwarePassword("KESTR", "KESTRA", op), -105);

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "main_window_fixture.h"
+#include "scripted_operator.h"
 
 #ifndef Q_MOC_RUN  // the settings lists are no C++ for moc
 #include "codeplug/codeplug_file.h"
@@ -19,13 +20,6 @@
 #endif
 
 namespace kpps::test {
-
-struct SilentOperator : Operator {
-  void showMessage(int, const MessageArgs&) override {}
-  int confirm(int) override { return kAnswerNo; }
-  std::optional<std::string> askPassword(const std::string&) override { return std::nullopt; }
-  void progress(int, const std::string&) override {}
-};
 
 // A type-177 codeplug file as this program writes it: the factory defaults
 // at 152.4 MHz with code 1 set to `code1` (functions "AAAA", Individual), every other
@@ -54,7 +48,7 @@ inline bool writeType177Codeplug(const QString& path, std::uint32_t code1, int c
   store.setText(Setting::code01, code);
   store.setText(Setting::function01, "AAAA");
   store.set(Setting::codeType01, 0);
-  SilentOperator op;
+  ScriptedOperator op;
   return saveCodeplug(codeplug, path.toStdString(), op) == 1;
 }
 

@@ -38,7 +38,7 @@ class EditorFlowsTest : public QObject {
     // What a successful read leaves: the image and its decoded settings.
     const QString path = f.folder.filePath("read.cp");
     QVERIFY(writeType177Codeplug(path, 4321, 2));
-    SilentOperator op;
+    ScriptedOperator op;
     QCOMPARE(loadCodeplug(f.window->codeplug(), path.toStdString(), op), 1);
     f.window->state().pagerType = 177;
     QVERIFY(helpLine().isEmpty());

@@ -8,19 +8,11 @@
 
 #include "dialogs/security_dialog.h"
 #include "prompts/password_scrambler.h"
+#include "scripted_operator.h"
 
 using namespace kpps;
 
 namespace {
-
-class RecordingOperator : public Operator {
- public:
-  std::vector<int> messages;
-  void showMessage(int code, const MessageArgs&) override { messages.push_back(code); }
-  int confirm(int) override { return kAnswerNo; }
-  std::optional<std::string> askPassword(const std::string&) override { return std::nullopt; }
-  void progress(int, const std::string&) override {}
-};
 
 template <typename W>
 W* child(QWidget& dialog, const char* name) {
@@ -64,7 +56,7 @@ void TestSecurityDialog::captionsAndLabels() {
   QFETCH(bool, newPassword);
   QFETCH(QString, caption);
   QFETCH(QString, label);
-  RecordingOperator op;
+  test::ScriptedOperator op;
   TFmSecurity d(pagerMode ? PasswordPromptMode::PagerPassword : PasswordPromptMode::SoftwarePassword, op);
   if (pagerMode) d.setNewPagerPassword(newPassword);
   QCOMPARE(d.windowTitle(), caption);
@@ -90,7 +82,7 @@ void TestSecurityDialog::softwarePasswordSubmit() {
   QFETCH(bool, withEnter);
   QFETCH(int, result);
   QFETCH(int, dialogResult);
-  RecordingOperator op;
+  test::ScriptedOperator op;
   TFmSecurity d(PasswordPromptMode::SoftwarePassword, op);
   d.setStoredPassword("KESTRA 1");
   showAndWait(d);
@@ -109,7 +101,7 @@ void TestSecurityDialog::softwarePasswordSubmit() {
 }
 
 void TestSecurityDialog::closingWithoutSubmitLeavesMinusOne() {
-  RecordingOperator op;
+  test::ScriptedOperator op;
   TFmSecurity d(PasswordPromptMode::SoftwarePassword, op);
   d.setStoredPassword("KESTRA");
   showAndWait(d);
@@ -126,7 +118,7 @@ void TestSecurityDialog::closingWithoutSubmitLeavesMinusOne() {
 }
 
 void TestSecurityDialog::editTakesOnlyPasswordCharacters() {
-  RecordingOperator op;
+  test::ScriptedOperator op;
   TFmSecurity d(PasswordPromptMode::PagerPassword, op);
   showAndWait(d);
   auto* edit = child<QLineEdit>(d, "pwdLabelEdit");
@@ -140,7 +132,7 @@ void TestSecurityDialog::editTakesOnlyPasswordCharacters() {
 }
 
 void TestSecurityDialog::pagerPasswordBytes() {
-  RecordingOperator op;
+  test::ScriptedOperator op;
   std::vector<int> waits;
   TFmSecurity d(PasswordPromptMode::PagerPassword, op);
   d.setBusyWait([&](int ms) { waits.push_back(ms); });
@@ -158,7 +150,7 @@ void TestSecurityDialog::pagerPasswordBytes() {
 }
 
 void TestSecurityDialog::startUpLock() {
-  RecordingOperator op;
+  test::ScriptedOperator op;
   // No password stored: no prompt, go on.
   QCOMPARE(askStartupPassword("", op), 0);
 
