@@ -3,9 +3,9 @@
 // cannot be loaded or the arguments are wrong.
 #include <cstdio>
 
-#include "codeplug/codeplug_file.h"
+#include "files/codeplug_file.h"
 #include "commands.h"
-#include "link/messages.h"
+#include "app/messages.h"
 #include "editor/setting_edit.h"
 
 namespace kpps::cli {

@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "cli_operator.h"
-#include "codeplug/codeplug_file.h"
+#include "files/codeplug_file.h"
 #include "commands.h"
-#include "codeplug/codec.h"
+#include "codec/codec.h"
 #include "editor/setting_edit.h"
 #include "raw_image.h"
 #include "settings/settings_store.h"

@@ -3,8 +3,8 @@
 // of every layout can be inspected, also those the editor does not load.
 #include <cstdio>
 
-#include "codeplug/codeplug_file.h"
-#include "codeplug/srecord_reader.h"
+#include "files/codeplug_file.h"
+#include "files/srecord_reader.h"
 #include "commands.h"
 #include "common/text_file.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "link/operator.h"
+#include "app/operator.h"
 
 namespace kpps::cli {
 

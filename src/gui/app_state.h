@@ -5,7 +5,7 @@
 
 #include "codeplug/pager_types.h"
 #include "editor/editor_context.h"  // kConverterOff
-#include "link/comm_settings.h"
+#include "app/comm_settings.h"
 
 namespace kpps {
 

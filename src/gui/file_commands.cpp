@@ -7,7 +7,7 @@
 #include <QFileInfo>
 
 #include "app_state.h"
-#include "codeplug/codeplug_file.h"
+#include "files/codeplug_file.h"
 #include "dialogs.h"
 #include "window_messages.h"
 

@@ -6,7 +6,7 @@
 #include <QTabWidget>
 
 #include "codeplug/codeplug.h"
-#include "codeplug/frequency_range.h"
+#include "checks/frequency_range.h"
 #include "dialogs.h"
 #include "dialogs/memory_sn_dialog.h"
 #include "editor/editor_model.h"
@@ -19,7 +19,7 @@
 #include "main_pages.h"
 #include "main_status_bar.h"
 #include "main_window.h"
-#include "prompts/prompt_codec.h"
+#include "codec/prompts/prompt_codec.h"
 #include "settings_file.h"
 #include "window_messages.h"
 

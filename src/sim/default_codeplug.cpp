@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "codeplug/codec.h"
+#include "codec/codec.h"
 #include "codeplug/field_writer.h"
-#include "prompts/defaults.h"
+#include "defaults/defaults.h"
 
 namespace kpps::sim {
 

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "codeplug/srecord_writer.h"
+#include "files/srecord_writer.h"
 #include "file_test_support.h"
 
 namespace kpps {

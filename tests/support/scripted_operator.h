@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "link/operator.h"
+#include "app/operator.h"
 
 namespace kpps::test {
 
