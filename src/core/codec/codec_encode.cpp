@@ -7,6 +7,7 @@
 #include "codec/encode_for_programming.h"
 #include "codec/encoders.h"
 #include "codec/synth_search.h"
+#include "codeplug/pager_types.h"
 
 namespace kpps {
 namespace {
@@ -34,6 +35,9 @@ int encodeImage(Codeplug& codeplug) {
     encodeLayoutsDtoF(codeplug, EncodeTarget::File);
   } else if (isLayoutH(type)) {
     encodeLayoutH(codeplug, EncodeTarget::File);
+  } else if (layoutOf(type) == Layout::G) {
+    encodeLayoutsAtoC(codeplug);
+    finishLayoutG(codeplug);
   } else {
     encodeLayoutsAtoC(codeplug);
   }
