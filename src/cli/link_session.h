@@ -33,9 +33,6 @@ struct LinkOptions {
 // an error text, or nullopt.
 std::optional<std::string> parseLinkOptions(const Args& args, LinkOptions& out);
 
-// The folder for the pager backups: --backups, else the user's data folder.
-std::filesystem::path defaultBackupFolder();
-
 class LinkSession {
  public:
   explicit LinkSession(const LinkOptions& options);
