@@ -6,6 +6,7 @@
 #include "codeplug/codec.h"
 #include "codeplug/encode_for_programming.h"
 #include "codeplug/encoders.h"
+#include "codeplug/pager_types.h"
 #include "codeplug/synth_search.h"
 
 namespace kpps {
@@ -34,6 +35,9 @@ int encodeImage(Codeplug& codeplug) {
     encodeLayoutsDtoF(codeplug, EncodeTarget::File);
   } else if (isLayoutH(type)) {
     encodeLayoutH(codeplug, EncodeTarget::File);
+  } else if (layoutOf(type) == Layout::G) {
+    encodeLayoutsAtoC(codeplug);
+    finishLayoutG(codeplug);
   } else {
     encodeLayoutsAtoC(codeplug);
   }
