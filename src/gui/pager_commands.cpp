@@ -13,6 +13,7 @@
 #include "editor_pages.h"
 #include "link/clock.h"
 #include "link/link_codes.h"
+#include "link/link_settings.h"
 #include "link/pager_link.h"
 #include "link/posix_serial_line.h"
 #include "link_worker.h"
@@ -20,7 +21,6 @@
 #include "main_status_bar.h"
 #include "main_window.h"
 #include "codec/prompts/prompt_codec.h"
-#include "settings_file.h"
 #include "window_messages.h"
 
 namespace kpps {
@@ -28,7 +28,6 @@ namespace {
 
 const QString kReading = QStringLiteral("Reading - Please wait.");
 const QString kProgramming = QStringLiteral("Programming - Please wait. ");
-constexpr int kPasswordPage = 10;
 // Failures a read reports itself: the retry question, the port's own box.
 bool readSpokeItself(int code) { return code == result::kNotResponding || code == result::kPortOpenFailed; }
 
@@ -46,16 +45,7 @@ PagerCommands::~PagerCommands() = default;
 bool PagerCommands::running() const { return worker_->running(); }
 
 PagerCommands::Outcome PagerCommands::runOperation(Operation operation, const QString& status) {
-  const CommConfiguration& comm = window_.state().comm;
-  LinkSettings settings;
-  settings.portName = comm.portName;
-  settings.bitRate = unsigned(comm.bitRate);
-  settings.parityCode = comm.parityCode;
-  settings.dataSizeCode = comm.dataSizeCode;
-  settings.stopBitsCode = comm.stopBitsCode;
-  settings.timings = timings_;
-  // "~writeBeforeCP.bak" is kept in the program's folder.
-  settings.legacyBackupFolder = executableFolder().toStdString();
+  const LinkSettings settings = linkSettingsFor(window_.state().comm, backupFolders(), timings_);
 
   Codeplug& codeplug = window_.codeplug();
   Outcome outcome;
@@ -161,7 +151,7 @@ void PagerCommands::writePager() {
 
   const int page = window_.pages()->currentIndex();
   Codeplug& codeplug = window_.codeplug();
-  if (page == kPasswordPage && codeplug.store.get(Setting::securityLevel) != 0) dialogs.show(window_messages::kRecordPassword);
+  editor.model().remindToRecordPassword(page);
   if (!state.lastFieldOk) return;
 
   const PromptMemoryCheck prompts = checkPromptMemory(codeplug, &window_.op());
