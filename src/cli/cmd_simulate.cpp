@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "commands.h"
+#include "link/service_tests.h"
 #include "virtual_pager.h"
 
 namespace kpps::cli {
@@ -19,6 +20,9 @@ struct SimulateOptions {
   long storeMs = -1;  // -1: the pager's own store time
   std::string status;  // "B", "D" or "U"; empty: the pager's own
   bool noPace = false;
+  std::string refusedMode;  // a service mode name
+  int keyByte = 0;
+  std::string ramPattern = "A";
 };
 
 // Runs the virtual pager on a pseudo-terminal until killed, printing the
@@ -28,6 +32,9 @@ int runSimulate(SimulateOptions& options) {
   const std::filesystem::path& imageFile = options.imageFile;
   if (options.storeMs >= 0) config.storeTime = Millis(options.storeMs);
   if (!options.status.empty()) config.statusOverride = options.status[0];
+  if (!options.refusedMode.empty()) config.refusedMode = serviceModeNamed(options.refusedMode)->operation;
+  config.keyByte = Byte(options.keyByte);
+  config.ramPattern = Byte(options.ramPattern[0]);
   if (!imageFile.empty()) {
     std::ifstream in(imageFile, std::ios::binary);
     config.image.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -56,8 +63,10 @@ int runSimulate(SimulateOptions& options) {
   sigwait(&stopSignals, &signal);
   pager.stop();
   const sim::PagerRecord r = pager.record();
-  std::fprintf(stderr, "kpps: virtual pager stopped: %d handshakes, %d reads, %d programs, %d clock sets\n",
-               r.handshakes, r.reads, r.programs, r.clockSets);
+  std::fprintf(stderr,
+               "kpps: virtual pager stopped: %d handshakes, %d reads, %d programs, %d clock sets, "
+               "%d test-mode entries, %zu test commands\n",
+               r.handshakes, r.reads, r.programs, r.clockSets, r.testEntries, r.testCommands.size());
   return 0;
 }
 
@@ -105,6 +114,27 @@ Command addSimulateCommand(CLI::App& kpps) {
       ->group(faults);
   command->add_option("--status", options->status, "Send this status byte in every frame")
       ->check(CLI::IsMember({"B", "D", "U"}))
+      ->group(faults);
+  const std::string service = "Service mode";
+  command->add_option("--key", options->keyByte, "The key byte the key test returns (16 left, 32 right, ...)")
+      ->capture_default_str()
+      ->check(CLI::Range(0, 255))
+      ->group(service);
+  command->add_option("--ram-pattern", options->ramPattern, "The character the RAM test pattern returns")
+      ->capture_default_str()
+      ->check([](const std::string& v) { return v.size() == 1 ? std::string() : "one character"; })
+      ->type_name("C")
+      ->group(service);
+  std::vector<std::string> modes;
+  for (const ServiceMode& m : kServiceModes) modes.emplace_back(m.name);
+  command->add_flag("--refuse-test-mode", config.refuseTestMode, "Refuse the test-mode entry")->group(faults);
+  command->add_option("--refuse-mode", options->refusedMode, "Refuse this receive mode")
+      ->check(CLI::IsMember(modes))
+      ->type_name("NAME")
+      ->group(faults);
+  command->add_option("--drop-closing-echo", config.droppedClosingEchoes,
+                      "Do not echo the closing byte of the first N test commands")
+      ->type_name("N")
       ->group(faults);
   return {command, [options] { return runSimulate(*options); }};
 }

@@ -29,7 +29,7 @@ bool InProcessLine::readByte(Byte& out, Millis timeout) {
 bool InProcessLine::writeByte(Byte value, Millis) {
   if (!open_) return false;
   pager_.tick(clock_.now());
-  if (openRate != pager_.bitRate()) return true;  // sent, but the pager does not hear it
+  if (!pager_.hears(openRate, value)) return true;  // sent, but the pager does not hear it
   for (const PagerOutput& o : pager_.receive(value, clock_.now()))
     if (o.bitRate == openRate) received_.push_back(o.value);
   return true;

@@ -35,9 +35,16 @@
 //   keeps its image so that its bytes add up to 0xFF: when the block received
 //   does not, its last byte is adjusted.
 // - Once the password attempts are used up, every password is refused.
-// - Test-mode frames (00 09) are answered ".", the other mode frames (00 08,
-//   0A, 0B, 0C) 0x06; the pager then waits for a handshake again (the
-//   service-mode test commands that would follow are not simulated).
+// - The mode frames (00 08, 0A, 0B, 0C) are answered 0x06 (0x15 for the
+//   refused mode) and the pager waits for a handshake again.
+// - The test-mode frame (00 09) is answered "." (0x15 when refused) and the
+//   pager stays in test mode at the rate of that pass, without the idle
+//   reset. Each test command byte is echoed and answered with the reply
+//   bytes of its class (the command byte): "." first, then the RAM pattern
+//   (class 4), the key byte (class 6) or zeros. The closing byte ("U" or the
+//   command again; the annunciator item code after command 3) is echoed.
+//   Exit (0) and standby (20) leave test mode after their closing byte; so
+//   does a handshake, which is heard at 4800 bit/s as well.
 // - Options that change the pager's image (a programmed block) do not
 //   change its password or serial number: those come from the configuration.
 #include "pager_model.h"
@@ -47,9 +54,11 @@
 #include "codeplug/codeplug_image.h"
 #include "default_codeplug.h"
 #include "codeplug/pager_types.h"
+#include "link/command_frame.h"
 #include "link/exchange.h"
 #include "link/link_codes.h"
 #include "link/pager_password.h"
+#include "link/test_command.h"
 
 namespace kpps::sim {
 namespace {
@@ -57,6 +66,10 @@ namespace {
 constexpr Byte kNotATypeCode = 0x92;
 constexpr Byte kWrongPasswordBase = 0xA0;
 constexpr Millis kClockStoreTime{10};
+constexpr Byte kExitTestMode = 0;
+constexpr Byte kStandbyTest = 20;
+constexpr Byte kRamPatternClass = 4;
+constexpr Byte kKeyTestClass = 6;
 
 void makeSumFF(std::vector<Byte>& block) {
   if (block.empty()) return;
@@ -87,7 +100,8 @@ PagerModel::PagerModel(PagerConfig config)
       unprogrammed_(config_.unprogrammed),
       attemptsLeft_(config_.passwordAttempts),
       badChecksumReads_(config_.badChecksumReads),
-      refusedBlocks_(config_.refusedBlocks) {
+      refusedBlocks_(config_.refusedBlocks),
+      droppedClosingEchoes_(config_.droppedClosingEchoes) {
   image_.resize(blockLength(config_.pagerType), 0xFF);
 }
 
@@ -122,9 +136,13 @@ std::vector<Byte> PagerModel::identityRecord() const {
   return record;
 }
 
+bool PagerModel::hears(unsigned lineRate, Byte value) const {
+  return lineRate == bitRate_ || (inTestMode() && lineRate == 4800 && isRateCommand(value));
+}
+
 void PagerModel::tick(Millis now) {
   if (!lastReceived_) lastReceived_ = now;
-  if (state_ != State::Idle && now - *lastReceived_ > config_.idleReset) toIdle();
+  if (state_ != State::Idle && !inTestMode() && now - *lastReceived_ > config_.idleReset) toIdle();
 }
 
 std::vector<PagerOutput> PagerModel::receive(Byte value, Millis now) {
@@ -132,6 +150,7 @@ std::vector<PagerOutput> PagerModel::receive(Byte value, Millis now) {
   if (config_.noAnswer) return {};
   tick(now);
   lastReceived_ = now;
+  if (inTestMode() && isRateCommand(value)) toIdle();  // a new handshake ends test mode
   switch (state_) {
     case State::Idle:
       if (!isRateCommand(value)) break;  // line noise before a handshake
@@ -158,6 +177,12 @@ std::vector<PagerOutput> PagerModel::receive(Byte value, Millis now) {
       break;
     case State::Checksum:
       onBlockComplete(value);
+      break;
+    case State::TestCommand:
+      onTestCommand(value);
+      break;
+    case State::TestClosing:
+      onTestClosing(value);
       break;
   }
   return out_;
@@ -222,10 +247,53 @@ void PagerModel::onFrame() {
     return;
   }
   if (op == 0x00) {  // test modes
-    if (sub == 0x09) send(status::kTestMode);
-    else if (sub == 0x08 || sub == 0x0A || sub == 0x0B || sub == 0x0C) send(status::kAck);
+    onModeFrame(sub);
+    return;
   }
   toIdle();
+}
+
+void PagerModel::onModeFrame(Byte sub) {
+  if (sub == 0x09) {
+    if (config_.refuseTestMode) {
+      send(status::kRefused);
+      toIdle();
+      return;
+    }
+    send(status::kTestMode);
+    ++record_.testEntries;
+    record_.testModeRate = bitRate_;
+    frame_.clear();
+    state_ = State::TestCommand;
+    return;
+  }
+  if (sub == 0x08 || sub == 0x0A || sub == 0x0B || sub == 0x0C) {
+    const auto refused = frameOperationBytes(config_.refusedMode, false);
+    send(refused && (*refused)[1] == sub ? status::kRefused : status::kAck);
+  }
+  toIdle();
+}
+
+void PagerModel::onTestCommand(Byte command) {
+  send(command);
+  testCommand_ = command;
+  std::vector<Byte> reply(std::size_t(testReplyLength(command)), 0);
+  reply[0] = status::kTestMode;
+  if (command == kRamPatternClass) reply[1] = config_.ramPattern;
+  if (command == kKeyTestClass) reply[1] = config_.keyByte;
+  sendBytes(reply);
+  state_ = State::TestClosing;
+}
+
+void PagerModel::onTestClosing(Byte closing) {
+  record_.testCommands.push_back({testCommand_, closing, bitRate_});
+  if (droppedClosingEchoes_ > 0) --droppedClosingEchoes_;
+  else send(closing);
+  if (testCommand_ == kExitTestMode || testCommand_ == kStandbyTest) {
+    toIdle();
+    return;
+  }
+  state_ = State::TestCommand;
 }
 
 void PagerModel::afterPassword() {

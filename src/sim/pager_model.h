@@ -32,6 +32,13 @@ struct PagerConfig {
   int refusedBlocks = 0;           // this many programmed blocks are refused (0x15)
   char statusOverride = 0;         // 'B', 'D' or 'U' as the status byte of every frame
 
+  // Test mode.
+  bool refuseTestMode = false;     // answers the test-mode entry 0x15 instead of "."
+  int refusedMode = 0;             // this mode operation (257, 260, 261, 264) is answered 0x15
+  Byte keyByte = 0;                // the key byte of the key test (0: no key pressed)
+  Byte ramPattern = 'A';           // the pattern byte of the RAM test
+  int droppedClosingEchoes = 0;    // this many closing bytes of test commands are not echoed
+
   Millis storeTime{200};           // time to store a programmed block
   Millis idleReset{1500};          // silence after which the pager waits for a handshake again
 };
@@ -55,6 +62,14 @@ struct PagerRecord {
   bool passwordBeforeAccess = false;    // the last access byte followed ten password bytes
   unsigned lastBlockRate = 0;           // bit rate of the last codeplug block sent or received
   std::vector<std::uint16_t> frames;    // operation and sub-operation of each frame
+  int testEntries = 0;                  // test-mode entries answered "."
+  unsigned testModeRate = 0;            // bit rate of the last test-mode entry
+  struct TestCommand {
+    Byte command;
+    Byte closing;
+    unsigned bitRate;
+  };
+  std::vector<TestCommand> testCommands;  // each test command with its closing byte
 };
 
 class PagerModel {
@@ -70,6 +85,10 @@ class PagerModel {
 
   // The bit rate the pager listens at.
   unsigned bitRate() const { return bitRate_; }
+  // Whether a byte arriving at `lineRate` is heard: at the rate the pager
+  // listens at, and in test mode also a handshake at 4800 bit/s.
+  bool hears(unsigned lineRate, Byte value) const;
+  bool inTestMode() const { return state_ == State::TestCommand || state_ == State::TestClosing; }
 
   const std::vector<Byte>& image() const { return image_; }
   const PagerRecord& record() const { return record_; }
@@ -82,7 +101,7 @@ class PagerModel {
   static std::size_t blockLength(int pagerType);
 
  private:
-  enum class State { Idle, Frame, Password, Block, Checksum };
+  enum class State { Idle, Frame, Password, Block, Checksum, TestCommand, TestClosing };
 
   void toIdle();
   void send(Byte value, Millis delay = Millis{0});
@@ -92,6 +111,9 @@ class PagerModel {
   void grantAccess();
   void sendCodeplug();
   void onBlockComplete(Byte checksum);
+  void onModeFrame(Byte sub);
+  void onTestCommand(Byte command);
+  void onTestClosing(Byte closing);
   Byte statusByte() const;
   std::vector<Byte> identityRecord() const;
 
@@ -110,6 +132,8 @@ class PagerModel {
   std::uint16_t expected_ = 0;  // length of the block being received
   int pending_ = 0;             // operation waiting for access: 0x18 program, 0x00 clock, 0x46 read
   std::uint16_t frameAddress_ = 0;
+  Byte testCommand_ = 0;        // the test command waiting for its closing byte
+  int droppedClosingEchoes_;
   long sent_ = 0;
   std::vector<PagerOutput> out_;
   PagerRecord record_;

@@ -130,8 +130,9 @@ void VirtualPager::run() {
     std::vector<PagerOutput> out;
     {
       std::lock_guard lock(mutex_);
-      // A byte sent at another rate than the pager listens at is not heard.
-      if (lineRate == model_.bitRate()) out = model_.receive(in, steadyNow());
+      // A byte sent at another rate than the pager listens at is not heard
+      // (but for a handshake in test mode).
+      if (model_.hears(lineRate, in)) out = model_.receive(in, steadyNow());
     }
     for (const PagerOutput& o : out) {
       if (stop_) break;

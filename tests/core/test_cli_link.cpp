@@ -78,6 +78,7 @@ struct CliLink : ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   std::string errors() { return slurp(folder / "err"); }
+  std::string output() { return slurp(folder / "out"); }
 
   fs::path folder;
 };
@@ -147,6 +148,29 @@ TEST_F(CliLink, MissingPortAndUsage) {
   EXPECT_EQ(kpps("read --raw -o x.bin --port " + (folder / "nothing").string()), 1);
   EXPECT_NE(errors().find("Can not open com port."), std::string::npos) << errors();
   EXPECT_EQ(kpps("read -o x.bin"), 2);  // no --port
+}
+
+TEST_F(CliLink, ServiceTestsAndModes) {
+  Simulator sim(folder, {"--type", "152", "--key", "16", "--ram-pattern", "Z", "--refuse-mode", "chirp"});
+  ASSERT_TRUE(sim.running());
+  const std::string port = " --port " + sim.port();
+  ASSERT_EQ(kpps("service --test key" + port), 0) << errors();
+  EXPECT_EQ(output(), "LEFT KEY     \n");
+  ASSERT_EQ(kpps("service --test ram-pattern" + port), 0) << errors();
+  EXPECT_EQ(output(), "Z\n");
+  ASSERT_EQ(kpps("service --mode quick-page" + port), 0) << errors();
+  EXPECT_EQ(output().rfind("Pager is in Quick Page", 0), 0u) << output();
+  EXPECT_EQ(kpps("service --mode chirp" + port), 1);
+  EXPECT_NE(errors().find("kpps: error -"), std::string::npos) << errors();
+  EXPECT_EQ(kpps("service --test nonsense" + port), 2);
+  EXPECT_EQ(kpps("service" + port), 2);  // neither --test nor --mode
+
+  ASSERT_EQ(kpps("service --help"), 0);
+  for (const char* test : {"exit", "annunciator", "ram-pattern", "key", "backlight-on", "ram-test", "standby"})
+    EXPECT_NE(output().find(test), std::string::npos) << test;
+  ASSERT_EQ(kpps("simulate --help"), 0);
+  for (const char* option : {"--refuse-test-mode", "--refuse-mode", "--key", "--ram-pattern", "--drop-closing-echo"})
+    EXPECT_NE(output().find(option), std::string::npos) << option;
 }
 
 }  // namespace

@@ -163,6 +163,7 @@ int Conversation::handshake() {
   ++attempts_;
   restart_ = false;
   TDComm& port = link_.port;
+  passRate_ = port.rateCommand;
   int type = kNoPagerType;
   int r;
   if (family_ == ConversationFamily::Newer) {
@@ -216,7 +217,13 @@ int Conversation::sendFrame() {
   link_.clock.wait(wait);
   Byte answer = 0;
   const bool got = link_.port.readByte(answer);
-  if (code == kOpEnterTestMode) return got && answer == status::kTestMode ? result::kOk : result::kNoTestModeAck;
+  if (code == kOpEnterTestMode) {
+    if (!got || answer != status::kTestMode) return result::kNoTestModeAck;
+    // The pager stays at the rate of this pass; on the rate-switch types the
+    // port's next pass would be at another one.
+    state_.testModeRate = passRate_;
+    return result::kOk;
+  }
   if (!got || answer != status::kAck) return result::kNotResponding;
   state_.informationCode = informationCodeOf(code);
   return result::kOk;

@@ -44,6 +44,7 @@ struct OperationState {
   bool verifyRead = false;        // the read fills the pager's own image
   int attemptsLeft = 0;           // told by the pager with a wrong password
   int informationCode = 0;        // left by an acknowledged test mode
+  Byte testModeRate = 0;          // rate command of the pass that entered test mode; 0 = not entered
 
   void startOperation() {
     lockStatus = 0;
@@ -103,6 +104,7 @@ class Conversation {
   int checksumFailures_ = 0;
   bool restart_ = false;
   Byte statusByte_ = 0;
+  Byte passRate_ = 0;  // rate command of this pass's handshake
   Byte blockSum_ = 0;
   int reportedType_ = kNoPagerType;
   CommandFrame frame_{};

@@ -257,7 +257,12 @@ int PagerLink::program() {
 }
 
 int PagerLink::testCommand(Byte command, int replyClass, std::vector<Byte>& reply) {
-  return kpps::testCommand(link_, command, replyClass, reply);
+  // Test commands go at the rate the pager entered test mode at.
+  const Byte nextPassRate = port_.rateCommand;
+  if (state_.testModeRate != 0) port_.rateCommand = state_.testModeRate;
+  const int r = kpps::testCommand(link_, command, replyClass, reply);
+  port_.rateCommand = nextPassRate;
+  return r;
 }
 
 int PagerLink::testMode(int code) {

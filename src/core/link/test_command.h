@@ -16,4 +16,14 @@ namespace kpps {
 // -16); No ends with -16. 0 on success with `reply` holding the bytes read.
 int testCommand(Link& link, Byte command, int replyClass, std::vector<Byte>& reply);
 
+// The number of reply bytes of a reply class, and whether the exchange
+// closes with "U" (two or more reply bytes) rather than the command byte.
+int testReplyLength(int replyClass);
+constexpr Byte kEndOfTestReply = 0x55;  // "U"
+inline bool closesWithEndOfReply(int replyClass) { return testReplyLength(replyClass) > 1; }
+// Commands 3, 96-103 and 255 go out as the annunciator test (3); the item
+// code follows as the closing byte.
+bool isAnnunciatorCommand(Byte command);
+constexpr Byte kAnnunciatorTest = 0x03;
+
 }  // namespace kpps
