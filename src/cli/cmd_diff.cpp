@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "codeplug/codeplug_file.h"
+#include "convert/codeplug_loading.h"
 #include "commands.h"
 #include "link/messages.h"
 #include "editor/setting_edit.h"
@@ -26,7 +27,7 @@ class DiffOperator : public Operator {
 
 bool load(Codeplug& codeplug, const std::string& path) {
   DiffOperator op;
-  const int result = loadCodeplug(codeplug, path, op);
+  const int result = loadAnyCodeplug(codeplug, path, op);
   if (result == 0) std::fprintf(stderr, "kpps: cannot read %s\n", path.c_str());
   return result == 1;
 }

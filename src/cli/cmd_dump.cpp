@@ -9,6 +9,7 @@
 #include "codeplug/codec.h"
 #include "codeplug/codeplug.h"
 #include "codeplug/codeplug_file.h"
+#include "convert/codeplug_loading.h"
 #include "cli_operator.h"
 #include "commands.h"
 #include "raw_image.h"
@@ -54,7 +55,7 @@ int cmdDump(const Args& args) {
   if (raw) {
     if (const int status = loadRawImage(codeplug, path, op); status != 0) return status;
   } else {
-    if (loadCodeplug(codeplug, path, op) != 1) {
+    if (loadAnyCodeplug(codeplug, path, op) != 1) {
       std::fprintf(stderr, "kpps: cannot load %s\n", path.c_str());
       return 1;
     }

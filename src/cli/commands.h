@@ -18,6 +18,7 @@ int cmdPorts(const Args& args);     // kpps ports
 int cmdRead(const Args& args);      // kpps read --port DEV -o OUT.cp [--password P] [--trace FILE]
 int cmdProgram(const Args& args);   // kpps program FILE.cp --port DEV [--password P] [--trace FILE]
 int cmdSimulate(const Args& args);  // kpps simulate [options]
+int cmdConvert(const Args& args);   // kpps convert IN [--to vanta|orrin] -o OUT.cp
 
 // Shared exits: a usage error prints the usage line and returns 2; a refused
 // input prints "kpps: error <code>: <message>" and returns 1.

@@ -17,10 +17,11 @@ constexpr Command kCommands[] = {
     {"dump", kpps::cli::cmdDump},       {"diff", kpps::cli::cmdDiff},
     {"ports", kpps::cli::cmdPorts},     {"read", kpps::cli::cmdRead},
     {"program", kpps::cli::cmdProgram}, {"simulate", kpps::cli::cmdSimulate},
+    {"convert", kpps::cli::cmdConvert},
 };
 
 constexpr const char* kUsage =
-    "usage: kpps --version | info | edit | dump | diff | ports | read | program | simulate ...";
+    "usage: kpps --version | info | edit | dump | diff | ports | read | program | simulate | convert ...";
 
 }  // namespace
 

@@ -10,38 +10,15 @@
 #include "convert/legacy_conversion.h"
 #include "convert/model_conversion.h"
 #include "defaults/factory_codeplug.h"
-#include "prompts/text_functions.h"
+#include "legacy_test_support.h"
 
 namespace kpps {
 namespace {
 
-unsigned reversedByte(unsigned b) { return reverseBits(b & 0xFF, 8); }
-
-// The three legacy bytes of a capcode: the bit-reversed address, with the
-// frame number in bits 4-6 of the third byte.
-void putLegacyCode(CodeplugImage& image, std::size_t at, unsigned capcode) {
-  const unsigned v = (capcode >> 3) << 5;
-  image.at(at) = Byte(reversedByte(v >> 16));
-  image.at(at + 1) = Byte(reversedByte(v >> 8));
-  image.at(at + 2) = Byte(reversedByte(v) | ((capcode & 7) << 4));
-}
-
-// A 768-byte legacy image of `type`: code 1 in use, code 2 blank ("0000F0"),
-// the frequency as a number of 100 Hz units.
+// A legacy codeplug of `type` as a read or a load leaves it.
 std::unique_ptr<Codeplug> legacyCodeplug(int type, std::uint32_t frequencyUnits) {
   auto cp = std::make_unique<Codeplug>();
-  CodeplugImage& legacy = cp->legacyImage;
-  legacy.setPagerType(type);
-  legacy.at(head::kPagerType) = Byte(type);
-  putLegacyCode(legacy, 0x018, 1234567);
-  legacy.at(0x01b) = 0x00, legacy.at(0x01c) = 0x00, legacy.at(0x01d) = 0xF0;
-  putLegacyCode(legacy, 0x01e, 8);
-  putLegacyCode(legacy, 0x021, 2097151);
-  legacy.at(0x024) = 0x23;  // code 1 slot a: 3, code 2 slot a: 2
-  legacy.at(0x013) = 0x02;  // POCSAG 2400, data inverted (bit 3 clear)
-  legacy.at(0x049) = Byte(frequencyUnits >> 16);
-  legacy.at(0x04a) = Byte(frequencyUnits >> 8);
-  legacy.at(0x04b) = Byte(frequencyUnits);
+  test::fillLegacyImage(cp->legacyImage, type, frequencyUnits);
   cp->store.set(Setting::memorySizeKB, 32);
   return cp;
 }
