@@ -79,8 +79,8 @@ TEST(KppsConvert, RefusedInputs) {
       {"convert h.cp --to vanta -o out.cp", 1, "kpps: error -119: ERROR: Invalid Remodulator base file."},
       {"convert short.cp -o out.cp", 1, "kpps: error -30:"},
       {"convert nocp.cp --to orrin -o out.cp", 1, "kpps: error -30:"},
-      {"convert h.cp --to mars -o out.cp", 2, "usage: kpps convert"},
-      {"convert h.cp --to vanta", 2, "usage: kpps convert"},
+      {"convert h.cp --to mars -o out.cp", 2, "kpps convert: "},
+      {"convert h.cp --to vanta", 2, "kpps convert: "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
