@@ -14,6 +14,7 @@ set(LAYERS
   defaults
   checks
   files
+  convert
   link
   editor)
 

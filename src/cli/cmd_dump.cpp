@@ -10,6 +10,7 @@
 #include "codec/codec.h"
 #include "codeplug/codeplug.h"
 #include "files/codeplug_file.h"
+#include "convert/codeplug_loading.h"
 #include "cli_operator.h"
 #include "commands.h"
 #include "raw_image.h"
@@ -38,7 +39,7 @@ int runDump(const std::string& path, bool raw) {
   if (raw) {
     if (const int status = loadRawImage(codeplug, path, op); status != 0) return status;
   } else {
-    if (loadCodeplug(codeplug, path, op) != 1) {
+    if (loadAnyCodeplug(codeplug, path, op) != 1) {
       std::fprintf(stderr, "kpps: cannot load %s\n", path.c_str());
       return 1;
     }

@@ -7,6 +7,7 @@
 
 #include "cli_operator.h"
 #include "files/codeplug_file.h"
+#include "convert/codeplug_loading.h"
 #include "commands.h"
 #include "codec/codec.h"
 #include "editor/setting_edit.h"
@@ -61,7 +62,7 @@ int runEdit(const EditArgs* edit) {
   if (edit->raw) {
     if (const int status = loadRawImage(codeplug, edit->input, op); status != 0) return status;
   } else {
-    const int loaded = loadCodeplug(codeplug, edit->input, op);
+    const int loaded = loadAnyCodeplug(codeplug, edit->input, op);
     if (loaded == 0) std::fprintf(stderr, "kpps: cannot read %s\n", edit->input.c_str());
     if (loaded != 1) return 1;
   }

@@ -30,6 +30,7 @@ Command addReadCommand(CLI::App& kpps);      // kpps read --port DEV -o OUT.cp
 Command addProgramCommand(CLI::App& kpps);   // kpps program FILE.cp --port DEV
 Command addServiceCommand(CLI::App& kpps);   // kpps service --port DEV --test NAME | --mode NAME
 Command addSimulateCommand(CLI::App& kpps);  // kpps simulate [options]
+Command addConvertCommand(CLI::App& kpps);   // kpps convert IN [--to vanta|orrin] -o OUT.cp
 
 // Exit statuses.
 constexpr int kExitOk = 0;
