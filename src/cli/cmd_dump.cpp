@@ -54,7 +54,7 @@ int cmdDump(const Args& args) {
   if (raw) {
     if (const int status = loadRawImage(codeplug, path, op); status != 0) return status;
   } else {
-    if (loadCodeplug(codeplug, path, op) != 1) {
+    if (loadCodeplug(codeplug, path, op) != Result::Ok) {
       std::fprintf(stderr, "kpps: cannot load %s\n", path.c_str());
       return 1;
     }

@@ -22,7 +22,7 @@ int cmdInfo(const Args& args) {
     return 1;
   }
   const auto contents = isCodeplugFile(*text) ? parseCodeplugFile(*text) : std::nullopt;
-  if (!contents) return resultError(kErrorInvalidArchive);
+  if (!contents) return resultError(Result::InvalidArchive);
 
   Codeplug codeplug;
   applyCodeplugFile(codeplug, *contents);

@@ -9,6 +9,7 @@
 #include "binding/editor_binding.h"
 #include "binding/entry_key_filter.h"
 #include "binding/page_navigator.h"
+#include "link/result_codes.h"
 
 class QMainWindow;
 class QPlainTextEdit;
@@ -39,7 +40,7 @@ class EditorPages : public QObject {
   void showCodeplug(const AppState& state);
   // Every page shown again from the store (after Set To Defaults).
   void showAllPages();
-  // Stores the focused field and validates every page; 1 when all are valid.
+  // Stores the focused field and validates every page; Result::Ok when all are valid.
   int commit();
 
  private:

@@ -42,7 +42,7 @@ FileResult chooseAndLoadCodeplug(const FileCommandContext& context) {
 FileResult loadCodeplugFile(const FileCommandContext& context, const QString& path) {
   if (!QFileInfo::exists(path)) {
     context.dialogs.show({"ERROR", (path + "\ndoes not exist.").toStdString(), MessageIcon::Error});
-    return {0, path};
+    return {Result::Stopped, path};
   }
   return {loadCodeplug(context.codeplug, toPath(path), context.op), path};
 }
@@ -56,16 +56,16 @@ FileResult chooseAndSaveCodeplug(const FileCommandContext& context) {
   if (path.isEmpty()) return {};
   if (!enoughSpaceFor(path)) {
     context.dialogs.show({"Cannot save file", "There is not enough space on the disk.\n", MessageIcon::Warning});
-    return {0, path};
+    return {Result::Stopped, path};
   }
   if (QFileInfo::exists(path)) {
     const MessageText question{"Save As - Warning",
                                (path + " already exists.\nDo you want to replace it ?\n").toStdString(),
                                MessageIcon::Question};
-    if (context.dialogs.ask(question, true) != kAnswerYes) return {0, path};
+    if (context.dialogs.ask(question, true) != kAnswerYes) return {Result::Stopped, path};
   }
   const int result = saveCodeplug(context.codeplug, toPath(path), context.op);
-  if (result == 1)
+  if (result == Result::Ok)
     context.dialogs.show({"successfully", ("\nThe file was saved as " + path).toStdString(), MessageIcon::Information});
   return {result, path};
 }

@@ -1,4 +1,5 @@
 #include "link_worker.h"
+#include "link/result_codes.h"
 
 #include <atomic>
 #include <exception>
@@ -35,7 +36,7 @@ class MarshallingOperator : public Operator {
     onUi([&] { ui_.showText(caption, text); });
   }
   int askMemorySizeAndSerial() override {
-    int answer = -17;
+    int answer = Result::Cancelled;
     onUi([&] { answer = ui_.askMemorySizeAndSerial(); });
     return answer;
   }

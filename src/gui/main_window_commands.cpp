@@ -23,7 +23,6 @@ namespace kpps {
 namespace {
 
 // Asked before closing the port that a pager operation holds open.
-constexpr int kConfirmClosePort = -112;
 
 // Pager types whose codeplugs the converter turns into another model's.
 bool convertible(int pagerType) { return pagerType == 48 || pagerType == 49; }
@@ -103,7 +102,7 @@ FileCommandContext MainWindow::fileContext() { return {state_, *codeplug_, opera
 
 void MainWindow::loadCodeplugCommand() {
   const FileResult loaded = chooseAndLoadCodeplug(fileContext());
-  if (loaded.result == 1) showLoadedFile(loaded.path);
+  if (loaded.result == Result::Ok) showLoadedFile(loaded.path);
   state_.pagerUnprogrammed = false;
 }
 
@@ -111,7 +110,7 @@ void MainWindow::openCodeplugFile(const QString& path) {
   if (busy_ || pages_->currentIndex() != kHomePage) return;
   state_.sequentialMode = false;
   const FileResult loaded = loadCodeplugFile(fileContext(), path);
-  if (loaded.result == 1) showLoadedFile(loaded.path);
+  if (loaded.result == Result::Ok) showLoadedFile(loaded.path);
   state_.pagerUnprogrammed = false;
 }
 
@@ -141,7 +140,7 @@ void MainWindow::showLoadedFile(const QString& path) {
 void MainWindow::saveCommand() {
   if (!prepareSave()) return;
   const FileResult saved = chooseAndSaveCodeplug(fileContext());
-  if (saved.result != 1) return;
+  if (saved.result != Result::Ok) return;
   setWindowTitle(fileCaption(saved.path));
   state_.currentCodeplugName = QFileInfo(saved.path).absoluteFilePath();
   statusBar_->setCodeplugVersion(codeplugVersionText(codeplug_->image));
@@ -153,7 +152,7 @@ void MainWindow::exitCommand() {
     return;
   }
   if (state_.portOpen) {
-    if (operator_.confirm(kConfirmClosePort) != kAnswerYes) return;
+    if (operator_.confirm(Result::ConfirmClosePort) != kAnswerYes) return;
     closePort();
   }
   // The pager type and markers of the last read stay for F5 and F6.
@@ -166,7 +165,7 @@ void MainWindow::exitCommand() {
 
 bool MainWindow::closeAllowed() {
   if (state_.startupPasswordResult != 0) return true;
-  if (state_.portOpen) return operator_.confirm(kConfirmClosePort) == kAnswerYes;
+  if (state_.portOpen) return operator_.confirm(Result::ConfirmClosePort) == kAnswerYes;
   return dialogs_->ask({"WARNING", "Are you sure exit to WINDOWS ?", MessageIcon::Warning}, false) == kAnswerYes;
 }
 

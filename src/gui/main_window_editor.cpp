@@ -16,8 +16,6 @@
 
 namespace kpps {
 namespace {
-
-constexpr int kConfirmDefaults = -95;
 constexpr int kPasswordPage = 10;
 
 }  // namespace
@@ -57,14 +55,14 @@ void MainWindow::setToDefaults() {
   if (busy_ || page == kHomePage) return;
   if (page == kPasswordPage && codeplug_->store.get(Setting::securityLevel) != 0)
     dialogs_->show(window_messages::kRecordPassword);
-  if (operator_.confirm(kConfirmDefaults) != kAnswerYes) return;
-  if (const int decoded = restoreDefaultsUnderImage(*codeplug_); decoded != 0) {
+  if (operator_.confirm(Result::ConfirmDefaults) != kAnswerYes) return;
+  if (const int decoded = restoreDefaultsUnderImage(*codeplug_); decoded != Result::Ok) {
     operator_.showMessage(decoded);
     return;
   }
   editor_->showAllPages();
   // The shown values are the store's own: the field transfer counts as accepted.
-  editor_->model().context().lastStoreResult = 1;
+  editor_->model().context().lastStoreResult = Result::Ok;
   state_.lastFieldOk = true;
 }
 
@@ -72,6 +70,6 @@ void MainWindow::previousPage() { editor_->navigator().movePage(false); }
 
 void MainWindow::nextPage() { editor_->navigator().movePage(true); }
 
-bool MainWindow::prepareSave() { return editor_->commit() == 1; }
+bool MainWindow::prepareSave() { return editor_->commit() == Result::Ok; }
 
 }  // namespace kpps

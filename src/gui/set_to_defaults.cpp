@@ -31,11 +31,11 @@ int restoreDefaultsUnderImage(Codeplug& codeplug) {
   work.store.set(Setting::pagerType, type);
   keep(Setting::maildropMemory, codeplug.store, work.store);
   const int decoded = decodeImage(work);
-  if (decoded != 0) return decoded;
+  if (decoded != Result::Ok) return decoded;
   if (!readsDecoderBlockWithImage(type))
     for (Setting s : kDecoderParameters) keep(s, codeplug.store, work.store);
   codeplug = std::move(work);
-  return 0;
+  return Result::Ok;
 }
 
 }  // namespace kpps

@@ -333,13 +333,13 @@ TEST_P(EncodeRoundTrip, LoadAndSaveOfASavedImageChangesNoByte) {
     Codeplug saved = t.f.decoded();
     // A legacy image holds no synthesiser block: its frequency stays in the store.
     if (inTypeSet(GetParam(), kLegacy)) saved.store.setText(Setting::frequency, t.s().text(Setting::frequency));
-    ASSERT_EQ(encodeImage(saved), 0);
+    ASSERT_EQ(encodeImage(saved), Result::Ok);
     Codeplug again;
     again.image = saved.image;
-    ASSERT_EQ(decodeImage(again), 0);
+    ASSERT_EQ(decodeImage(again), Result::Ok);
     if (inTypeSet(GetParam(), kLegacy)) again.store.setText(Setting::frequency, t.s().text(Setting::frequency));
     const CodeplugImage first = again.image;
-    ASSERT_EQ(encodeImage(again), 0);
+    ASSERT_EQ(encodeImage(again), Result::Ok);
     for (std::size_t i = 0; i < first.size(); ++i)
       ASSERT_EQ(int(again.image.at(i)), int(first.at(i)))
           << "type " << GetParam() << " round " << round << " offset 0x" << std::hex << i;
@@ -380,7 +380,7 @@ TEST(EncodeKeptBits, SurviveALoadAndASave) {
       f.codeplug.image.at(f.codeplug.offsets.offset(Field::keptByteTail)) = Byte(rng());
       const CodeplugImage before = f.codeplug.image;
       Codeplug again = f.decoded();
-      ASSERT_EQ(encodeImage(again), 0);
+      ASSERT_EQ(encodeImage(again), Result::Ok);
       for (const Kept& k : kept) {
         if ((k.newerOnly && (!newer || h)) || (k.hOnly && !h)) continue;
         EXPECT_EQ(again.image.at(k.offset) & k.mask, before.at(k.offset) & k.mask)

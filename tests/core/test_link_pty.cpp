@@ -85,7 +85,7 @@ TEST(LinkPty, WrongPasswordWithAttemptsLeft) {
   PtyBench b(c);
   ASSERT_TRUE(b.started);
   b.op.password = "WRONG";
-  EXPECT_EQ(b.link->read(), result::kWrongPassword);
+  EXPECT_EQ(b.link->read(), Result::WrongPassword);
   EXPECT_EQ(b.link->messageArgs().attemptsLeft, 2);
 }
 
@@ -94,7 +94,7 @@ TEST(LinkPty, BadChecksumTwiceFails) {
   c.badChecksumReads = 2;
   PtyBench b(c);
   ASSERT_TRUE(b.started);
-  EXPECT_EQ(b.link->read(), result::kBadBlockChecksum);
+  EXPECT_EQ(b.link->read(), Result::BadBlockChecksum);
   EXPECT_EQ(b.pager.record().reads, 2);
 }
 
@@ -103,14 +103,14 @@ TEST(LinkPty, UnprogrammedLongPagerDiscardsItsMemory) {
   c.unprogrammed = true;
   PtyBench b(c);
   ASSERT_TRUE(b.started);
-  EXPECT_EQ(b.link->read(), result::kUnprogrammed);
+  EXPECT_EQ(b.link->read(), Result::Unprogrammed);
   EXPECT_TRUE(b.codeplug.pager.unprogrammed);
 }
 
 TEST(LinkPty, IdentifyTypeIsRefused) {
   PtyBench b(pagerOf(159));
   ASSERT_TRUE(b.started);
-  EXPECT_EQ(b.link->read(), result::kUnknownType);
+  EXPECT_EQ(b.link->read(), Result::UnknownPagerType);
   EXPECT_EQ(b.codeplug.pager.identifiedType, 159);
 }
 
@@ -144,8 +144,8 @@ TEST(LinkPty, RefusedBlock) {
   PtyBench b(c);
   ASSERT_TRUE(b.started);
   ASSERT_EQ(b.link->read(), 1);
-  EXPECT_EQ(b.link->program(), result::kBlockRefused);
-  EXPECT_EQ(b.op.shown, std::vector<int>{result::kBlockRefused});
+  EXPECT_EQ(b.link->program(), Result::BlockRefused);
+  EXPECT_EQ(b.op.shown, std::vector<int>{Result::BlockRefused});
   EXPECT_EQ(b.pager.record().programs, 0);
 }
 
@@ -154,7 +154,7 @@ TEST(LinkPty, TimeoutAt57600AsksToLowerTheRate) {
   c.silenceAfter = 300;  // inside the block
   PtyBench b(c);
   ASSERT_TRUE(b.started);
-  EXPECT_EQ(b.link->read(), result::kLowerTheRate);
+  EXPECT_EQ(b.link->read(), Result::LowerTheRate);
 }
 
 TEST(LinkPty, MissingDeviceSaysWhy) {

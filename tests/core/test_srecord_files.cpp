@@ -77,7 +77,7 @@ TEST(CodeplugFileWriter, PassesSrecInfo) {
   for (int type : {49, 145, 177}) {
     SCOPED_TRACE(type);
     const auto path = folder / ("t" + std::to_string(type) + ".cp");
-    ASSERT_EQ(writeCodeplugFile(sampleCodeplug(type), path), 1);
+    ASSERT_EQ(writeCodeplugFile(sampleCodeplug(type), path), Result::Ok);
     const std::string command = "srec_info '" + path.string() + "' >/dev/null 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0);
   }

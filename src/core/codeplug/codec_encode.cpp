@@ -24,7 +24,7 @@ bool isLayoutH(int type) { return type >= 177 && type <= 180; }
 
 int encodeImage(Codeplug& codeplug) {
   const int type = codeplug.image.pagerType();
-  if (!codeplug.offsets.load(type)) return -30;
+  if (!codeplug.offsets.load(type)) return Result::InvalidArchive;
   const int searched = prepareSynthesiser(codeplug, codeplug.store.get(Setting::PLL_Type));
   if (searched < 0) return searched;
   if (oneOf(type, {113, 117})) {
@@ -37,23 +37,23 @@ int encodeImage(Codeplug& codeplug) {
   } else {
     encodeLayoutsAtoC(codeplug);
   }
-  return 0;
+  return Result::Ok;
 }
 
-int encodeForProgramming(Codeplug& codeplug, int identifiedType, int imageType) {
+bool encodeForProgramming(Codeplug& codeplug, int identifiedType, int imageType) {
   const bool olderImage = oneOf(imageType, kOlderProgrammable);
   const bool newestImage = isLayoutH(imageType);
   const bool olderPager = oneOf(identifiedType, kOlderProgrammable);
   const bool newestPager = isLayoutH(identifiedType);
-  if (!(olderPager || newestPager) || !(olderImage || newestImage)) return 0;
-  if (!codeplug.offsets.load(imageType)) return 0;
+  if (!(olderPager || newestPager) || !(olderImage || newestImage)) return false;
+  if (!codeplug.offsets.load(imageType)) return false;
   if (olderImage)
     encodeLayoutsDtoF(codeplug, EncodeTarget::Pager);
   else if (olderPager)
     encodeLayoutHFromPager(codeplug);
   else
     encodeLayoutH(codeplug, EncodeTarget::Pager);
-  return 1;
+  return true;
 }
 
 }  // namespace kpps

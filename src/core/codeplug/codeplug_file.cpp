@@ -61,12 +61,12 @@ bool writesBackupBeforeProgramming(int pagerType) {
 int loadCodeplug(Codeplug& codeplug, const std::filesystem::path& path, Operator& op,
                  ImageCodec decode) {
   const auto text = readTextFile(path);
-  if (!text) return 0;
+  if (!text) return Result::FileFailed;
 
   const auto contents = isCodeplugFile(*text) ? parseCodeplugFile(*text) : std::nullopt;
-  if (!contents) return fail(op, kErrorInvalidArchive);
+  if (!contents) return fail(op, Result::InvalidArchive);
   const int type = contents->pagerType;
-  if (!loadsFromFile(type)) return fail(op, kErrorInvalidArchive);
+  if (!loadsFromFile(type)) return fail(op, Result::InvalidArchive);
 
   Codeplug work = codeplug;
   applyCodeplugFile(work, *contents);
@@ -77,33 +77,33 @@ int loadCodeplug(Codeplug& codeplug, const std::filesystem::path& path, Operator
   applyFileSettings(work.store, *contents);
   work.store.set(Setting::pagerType, type);
   const int decoded = decode(work);
-  if (decoded != 0) {
+  if (decoded != Result::Ok) {
     MessageArgs args;
     args.versionText = CodeplugVersion::of(work.image).text();
-    return fail(op, decoded < 0 ? decoded : kErrorInvalidArchive, args);
+    return fail(op, decoded < 0 ? decoded : Result::InvalidArchive, args);
   }
   clearBlankPrompts(work.store);
   codeplug = std::move(work);
-  return 1;
+  return Result::Ok;
 }
 
 int saveCodeplug(Codeplug& codeplug, const std::filesystem::path& path, Operator& op,
                  ImageCodec encode) {
   MessageArgs args;
   const int checked = checkFrequencyBeforeSave(codeplug, args);
-  if (checked != 1) return fail(op, checked, args);
+  if (checked != Result::Ok) return fail(op, checked, args);
 
   Codeplug work = codeplug;
   const int encoded = encode(work);
   if (encoded < 0) return fail(op, encoded);
-  if (writeCodeplugFile(work, path) != 1) return 0;
+  if (writeCodeplugFile(work, path) != Result::Ok) return Result::FileFailed;
   codeplug = std::move(work);
-  return 1;
+  return Result::Ok;
 }
 
 void writeBackup(Codeplug& codeplug, const std::filesystem::path& folder, const std::string& name) {
   MessageArgs args;
-  if (checkFrequencyBeforeSave(codeplug, args) != 1) return;
+  if (checkFrequencyBeforeSave(codeplug, args) != Result::Ok) return;
   Codeplug work = codeplug;
   if (contains(kEncodedForBackup, work.image.pagerType()) && encodeImage(work) < 0) return;
   writeCodeplugFile(work, folder / name);

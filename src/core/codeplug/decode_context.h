@@ -7,6 +7,7 @@
 #include "codeplug/codeplug.h"
 #include "codeplug/field_reader.h"
 #include "codeplug/pager_families.h"
+#include "link/result_codes.h"
 
 namespace kpps {
 
@@ -45,7 +46,7 @@ inline constexpr std::string_view kBlankCodeFunctions = "TNAA";
 
 // Steps shared by the decoders, each named after what it decodes; the
 // decoders call them in their order of decoding.
-int passVersionGate(DecodeContext& ctx);  // 0 or -107; records the version findings
+int passVersionGate(DecodeContext& ctx);  // Result::Ok or -107; records the version findings
 void decodeHeader(DecodeContext& ctx);     // rfProgramming, otaPassword, image type
 void decodeEndCharAndBattery(DecodeContext& ctx);
 void decodeFrequencyTexts(DecodeContext& ctx);

@@ -60,12 +60,12 @@ std::string yesNoLetters(unsigned fourBits) {
 int passVersionGate(DecodeContext& ctx) {
   const CodeplugVersion version = CodeplugVersion::fromBytes(ctx.in.byte(Field::codeplugVersion),
                                                              ctx.in.byte(Field::codeplugVersion, 1));
-  if (version.number() > kOwnCodeplugVersion.number()) return kErrorNewerCodeplugVersion;
+  if (version.number() > kOwnCodeplugVersion.number()) return Result::NewerCodeplug;
   ctx.store.set(Setting::codeplugVersion,
                 int(ctx.in.bigEndian(Field::codeplugVersion, 0, 2)));
   setFlag(ctx.store, Setting::bandSplitStored, bandSplitStoredIn(version));
   setFlag(ctx.store, Setting::versionMajor9, isVersionMajor9(version));
-  return 0;
+  return Result::Ok;
 }
 
 void decodeHeader(DecodeContext& ctx) {

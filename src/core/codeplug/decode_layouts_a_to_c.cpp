@@ -116,7 +116,7 @@ void decodeOlderLayoutFields(DecodeContext& ctx) {
 
 int decodeLayoutsAtoC(Codeplug& codeplug) {
   DecodeContext ctx(codeplug);
-  if (passVersionGate(ctx) != 0) return -107;
+  if (passVersionGate(ctx) != Result::Ok) return Result::NewerCodeplug;
 
   decodeHeader(ctx);
   decodeCodingFormat(ctx);
@@ -143,7 +143,7 @@ int decodeLayoutsAtoC(Codeplug& codeplug) {
   decodeOlderLayoutFields(ctx);
 
   decodeBandSplit(ctx, false);
-  return 0;
+  return Result::Ok;
 }
 
 }  // namespace kpps

@@ -235,7 +235,7 @@ struct Newer {
 int decodeNewerLayouts(Codeplug& codeplug, bool layoutH) {
   Newer d{DecodeContext(codeplug), layoutH};
   DecodeContext& ctx = d.ctx;
-  if (passVersionGate(ctx) != 0) return -107;
+  if (passVersionGate(ctx) != Result::Ok) return Result::NewerCodeplug;
 
   if (layoutH) d.keySelectorsAndDualFrequency();
 
@@ -279,7 +279,7 @@ int decodeNewerLayouts(Codeplug& codeplug, bool layoutH) {
   const bool pair = layoutH ? ctx.store.get(Setting::supportDualFreq) == 1 : ctx.isType(kDualFrequencyTypes);
   decodeBandSplit(ctx, pair);
   d.versionMajor9Fields();
-  return 0;
+  return Result::Ok;
 }
 
 }  // namespace kpps

@@ -45,11 +45,7 @@ struct EncodeContext {
     return false;
   }
   bool family(int f) const;
-  bool anyFirmware(std::initializer_list<std::string_view> names) const {
-    for (std::string_view n : names)
-      if (codeplug.hasFirmware(n)) return true;
-    return false;
-  }
+  bool anyFirmware(FirmwareSet set) const { return codeplug.pager.firmwareFlags.hasAny(set); }
   int mainType() const;  // T of the main synthesiser record
   int mainSide() const;  // injection side of the main record
   bool byteForBytePrompts() const { return !flag(Setting::packedPrompts); }

@@ -193,13 +193,13 @@ struct Newer {
   void typeBlockPatch() {
     bool typeBlock = false;
     if (h) {
-      if (!ctx.anyFirmware({"R0805", "R0806", "R0807", "R0810", "R0811", "R0812", "R0813"})) return;
-      typeBlock = (ctx.isType({177, 178}) && ctx.anyFirmware({"R0805", "R0806", "R0807", "R0810", "R0811"})) ||
-                  (ctx.isType({179, 180}) && ctx.anyFirmware({"R0812", "R0813"}));
+      if (!ctx.anyFirmware(firmware_set::kLayoutH)) return;
+      typeBlock = (ctx.isType({177, 178}) && ctx.anyFirmware(firmware_set::kLayoutH177And178)) ||
+                  (ctx.isType({179, 180}) && ctx.anyFirmware(firmware_set::kLayoutH179And180));
     } else {
-      if (!ctx.anyFirmware({"R0801", "R0802", "R0803"})) return;
-      typeBlock = (ctx.family(8) && ctx.anyFirmware({"R0801"})) || (ctx.family(9) && ctx.anyFirmware({"R0802"})) ||
-                  (ctx.family(11) && ctx.anyFirmware({"R0803"}));
+      if (!ctx.anyFirmware(firmware_set::kLayoutsDToF)) return;
+      typeBlock = (ctx.family(8) && ctx.codeplug.hasFirmware(Firmware::R0801)) || (ctx.family(9) && ctx.codeplug.hasFirmware(Firmware::R0802)) ||
+                  (ctx.family(11) && ctx.codeplug.hasFirmware(Firmware::R0803));
     }
     ctx.out.fill(Field::patchBlock, 0, 50, kEmptyPatchByte);
     if (!typeBlock) return;
@@ -259,7 +259,7 @@ struct Newer {
   }
 
   void family8Patch() {
-    if (!ctx.family(8) || !ctx.anyFirmware({"R0801"})) return;
+    if (!ctx.family(8) || !ctx.codeplug.hasFirmware(Firmware::R0801)) return;
     b11Patch(kFamily8B11);
     patchLimits(3, 10);
     const std::size_t blocksAt[] = {kB31At, kB46At, kB70At};
@@ -287,7 +287,7 @@ struct Newer {
     slotBits(9, 1);
     slotBits(13, 3);
     dualTuning(255, 1);
-    if (!h && ctx.anyFirmware({"R0803"})) {
+    if (!h && ctx.codeplug.hasFirmware(Firmware::R0803)) {
       b11Patch(kDualB11);
       patchLimits(3, 10);
     }
@@ -433,7 +433,7 @@ struct Newer {
     decoderBlockAndFixedBytes();
     maxErrorsAndLostSync();
     if (h) {
-      if (ctx.anyFirmware({"R0805", "R0806", "R0807", "R0810", "R0811", "R0812", "R0813"})) b11Patch(kDualB11);
+      if (ctx.anyFirmware(firmware_set::kLayoutH)) b11Patch(kDualB11);
     } else {
       family8Patch();
     }

@@ -52,9 +52,9 @@ int checkFrequencyRange(const SettingsStore& store, int pagerType, std::optional
       inBand = bandOfFrequency(main) == band;
     }
   }
-  if (inBand) return 1;
+  if (inBand) return Result::Ok;
   loadBandLimits(band, pagerType, pagerSerial, args);
-  return kErrorFrequencyRange;
+  return Result::FrequencyRange;
 }
 
 }  // namespace kpps

@@ -28,11 +28,11 @@ const Acceptance kAcceptance[] = {
 int checkTypeCompatibility(int identifiedType, int imageType, bool pagerUnprogrammed, Operator& op) {
   for (const Acceptance& a : kAcceptance) {
     if (!oneOf(identifiedType, a.identified)) continue;
-    if (oneOf(imageType, a.images) && !pagerUnprogrammed) return 1;
-    op.showMessage(kErrorVersionMismatch);
-    return 0;
+    if (oneOf(imageType, a.images) && !pagerUnprogrammed) return Result::Ok;
+    op.showMessage(Result::VersionMismatch);
+    return Result::VersionMismatch;
   }
-  return 1;
+  return Result::Ok;
 }
 
 }  // namespace kpps

@@ -73,7 +73,7 @@ void loadCodeTypeLists(EditorView& view, int pagerType, const EditorContext& con
     return;
   }
   // Firmware without 2400-baud paging.
-  const bool slow = context.hasFirmwareFlag("R0301") || context.hasFirmwareFlag("R0400");
+  const bool slow = context.hasAnyFirmware(firmware_set::kNo2400Baud);
   view.setItems("cb_codingFormat", slow ? kSlowCodingFormats : kAllCodingFormats);
   setCodeTypes(1, 4, kAllCodeTypes);
   if (pagerType == 35) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "link/operator.h"
+#include "link/result_codes.h"
 
 namespace kpps {
 

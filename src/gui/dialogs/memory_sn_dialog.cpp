@@ -16,8 +16,6 @@
 
 namespace kpps {
 namespace {
-
-constexpr int kCancelled = -17;
 constexpr int kSerialNumberLength = 10;
 constexpr int kKeepAliveMs = 300;
 constexpr Byte kKeepAliveByte = 0x55;
@@ -100,7 +98,7 @@ void TFmMemorySn::stopKeepAlive() {
 
 void TFmMemorySn::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  result_ = kCancelled;
+  result_ = Result::Cancelled;
   serialNumber_->setFocus();
   codeOnShow_ = defaultPersonalSizeCode(store_.get(Setting::memorySizeKB) == 32);
   store_.set(Setting::personalMemorySizeCode, codeOnShow_);
@@ -153,7 +151,7 @@ void TFmMemorySn::accept() {
 void TFmMemorySn::reject() {
   serialNumber_->clear();
   if (pagerType_ != kUnpartitionedType) store_.set(Setting::personalMemorySizeCode, codeOnShow_);
-  result_ = kCancelled;
+  result_ = Result::Cancelled;
   stopKeepAlive();
   QDialog::reject();
 }

@@ -6,6 +6,8 @@
 // the programming.
 #include <QDialog>
 
+#include "link/result_codes.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -48,7 +50,7 @@ class TFmMemorySn : public QDialog {
   TDComm* port_;
   bool large_ = false;  // the 32 KB rows are offered
   int codeOnShow_ = 0;
-  int result_ = -17;
+  int result_ = Result::Cancelled;
   int keepAliveBytes_ = 0;
   QLineEdit* serialNumber_;
   QLabel* personalLabel_;
