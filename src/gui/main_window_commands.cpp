@@ -9,6 +9,7 @@
 
 #include "about_box.h"
 #include "codeplug/codeplug.h"
+#include "codeplug/pager_types.h"
 #include "dialogs.h"
 #include "editor_pages.h"
 #include "file_commands.h"
@@ -25,7 +26,7 @@ namespace {
 // Asked before closing the port that a pager operation holds open.
 
 // Pager types whose codeplugs the converter turns into another model's.
-bool convertible(int pagerType) { return pagerType == 48 || pagerType == 49; }
+bool convertible(int pagerType) { return inTypeSet(pagerType, kConvertible); }
 
 }  // namespace
 

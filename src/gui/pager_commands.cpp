@@ -7,6 +7,7 @@
 
 #include "codeplug/codeplug.h"
 #include "codeplug/frequency_range.h"
+#include "codeplug/pager_types.h"
 #include "dialogs.h"
 #include "dialogs/memory_sn_dialog.h"
 #include "editor/editor_model.h"
@@ -32,7 +33,7 @@ constexpr int kPasswordPage = 10;
 // Failures a read reports itself: the retry question, the port's own box.
 bool readSpokeItself(int code) { return code == Result::NotResponding || code == Result::PortOpenFailed; }
 
-bool convertible(int pagerType) { return pagerType == 48 || pagerType == 49; }
+bool convertible(int pagerType) { return inTypeSet(pagerType, kConvertible); }
 
 }  // namespace
 

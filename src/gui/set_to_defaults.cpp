@@ -3,6 +3,7 @@
 #include <array>
 
 #include "codeplug/codec.h"
+#include "codeplug/pager_types.h"
 #include "prompts/defaults.h"
 
 namespace kpps {
@@ -15,7 +16,7 @@ constexpr std::array kDecoderParameters = {
 #undef KPPS_SETTING
 };
 
-bool readsDecoderBlockWithImage(int pagerType) { return pagerType == 113 || pagerType == 117; }
+bool readsDecoderBlockWithImage(int pagerType) { return inTypeSet(pagerType, kDecoderBlockWithImage); }
 
 void keep(Setting s, const SettingsStore& from, SettingsStore& to) {
   to.set(s, from.get(s));

@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <random>
 #include <vector>
 
-#include "codeplug/pager_families.h"
+#include "codeplug/pager_types.h"
 #include "encode_fixture.h"
 
 namespace kpps {
@@ -42,7 +43,11 @@ struct Trial {
   Trial(int type, Generator& g) : f(type), g(g), type(type), layout(*layoutOf(type)) {}
 
   bool newer() const { return layout >= Layout::D; }
-  bool family(int n) const { return inPagerFamily(type, n); }
+  bool inLayouts(std::initializer_list<Layout> layouts) const {
+    for (Layout l : layouts)
+      if (layoutOf(type) == l) return true;
+    return false;
+  }
   SettingsStore& s() { return f.store(); }
 
   void num(Setting setting, int lo, int hi) {
@@ -135,7 +140,7 @@ struct Trial {
     numbers.push_back(Setting::maildropMemory);
     num(Setting::programmablePleasingAlert, 0, 1);
     if (s().get(Setting::programmablePleasingAlert)) text(Setting::pleasingAlertTune, "0102030405060708090A0B0C0D0E0F10");
-    const bool longAlert = family(2) || family(8) || family(9) || family(11);
+    const bool longAlert = inLayouts({Layout::B, Layout::C, Layout::D, Layout::E, Layout::F});
     num(Setting::alertDuration, 0, longAlert ? 2 : 1);
     if (longAlert) {
       num(Setting::reminderAlertDuration, 0, 3);
@@ -168,7 +173,7 @@ struct Trial {
   }
 
   void codes() {
-    const int count = newer() ? 16 : family(6) ? 6 : 4;
+    const int count = newer() ? 16 : inLayouts({Layout::B, Layout::C}) ? 6 : 4;
     for (int code = 0; code < count; ++code) {
       text(nthSetting(Setting::code01, code), codeText(code));
       letters(Setting::function01, code, "TNAHX");

@@ -1,24 +1,17 @@
 // encodeImage (the save and the editor's write commands) and
 // encodeForProgramming (the program operation): the choice of encoder by
 // pager type.
-#include <initializer_list>
-
 #include "codeplug/codec.h"
 #include "codeplug/encode_for_programming.h"
 #include "codeplug/encoders.h"
+#include "codeplug/pager_types.h"
 #include "codeplug/synth_search.h"
 
 namespace kpps {
 namespace {
 
-bool oneOf(int type, std::initializer_list<int> types) {
-  for (int t : types)
-    if (t == type) return true;
-  return false;
-}
-
-constexpr std::initializer_list<int> kOlderProgrammable = {145, 146, 149, 150, 152, 153};
-bool isLayoutH(int type) { return type >= 177 && type <= 180; }
+bool isLayout(int type, Layout layout) { return layoutOf(type) == layout; }
+bool isLayoutH(int type) { return isLayout(type, Layout::H); }
 
 }  // namespace
 
@@ -27,10 +20,10 @@ int encodeImage(Codeplug& codeplug) {
   if (!codeplug.offsets.load(type)) return Result::InvalidArchive;
   const int searched = prepareSynthesiser(codeplug, codeplug.store.get(Setting::PLL_Type));
   if (searched < 0) return searched;
-  if (oneOf(type, {113, 117})) {
+  if (isLayout(type, Layout::C)) {
     encodeLayoutsAtoC(codeplug);
     finishLayoutC(codeplug);
-  } else if (oneOf(type, {145, 146, 147, 149, 150, 151, 152, 153})) {
+  } else if (isLayout(type, Layout::D) || isLayout(type, Layout::E) || isLayout(type, Layout::F)) {
     encodeLayoutsDtoF(codeplug, EncodeTarget::File);
   } else if (isLayoutH(type)) {
     encodeLayoutH(codeplug, EncodeTarget::File);
@@ -41,9 +34,9 @@ int encodeImage(Codeplug& codeplug) {
 }
 
 bool encodeForProgramming(Codeplug& codeplug, int identifiedType, int imageType) {
-  const bool olderImage = oneOf(imageType, kOlderProgrammable);
+  const bool olderImage = inTypeSet(imageType, kOlderProgramming);
   const bool newestImage = isLayoutH(imageType);
-  const bool olderPager = oneOf(identifiedType, kOlderProgrammable);
+  const bool olderPager = inTypeSet(identifiedType, kOlderProgramming);
   const bool newestPager = isLayoutH(identifiedType);
   if (!(olderPager || newestPager) || !(olderImage || newestImage)) return false;
   if (!codeplug.offsets.load(imageType)) return false;

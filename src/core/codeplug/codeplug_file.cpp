@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "codeplug/pager_types.h"
 #include "codeplug/save_checks.h"
 #include "codeplug/srecord_reader.h"
 #include "codeplug/srecord_writer.h"
@@ -12,18 +13,6 @@
 
 namespace kpps {
 namespace {
-
-// Types encoded (layouts A to C) before their backup is written; the image
-// of every other type is written as it is.
-constexpr int kEncodedForBackup[] = {48, 49, 50, 54, 58, 112, 113, 116, 117, 120};
-
-// Types that get no "~writeBeforeCP.bak" before programming.
-constexpr int kNoBackupBeforeProgramming[] = {145, 147, 149, 151, 152, 177, 178, 179, 180};
-
-template <typename Range>
-bool contains(const Range& types, int type) {
-  return std::find(std::begin(types), std::end(types), type) != std::end(types);
-}
 
 bool endsWithPrompt(std::string_view name) {
   constexpr std::string_view kSuffix = "prompt";
@@ -49,13 +38,10 @@ int fail(Operator& op, int code, const MessageArgs& args = {}) {
 
 }  // namespace
 
-bool loadsFromFile(int pagerType) {
-  const auto layout = layoutOf(pagerType);
-  return layout && *layout >= Layout::D;
-}
+bool loadsFromFile(int pagerType) { return hasNewerLayout(pagerType); }
 
 bool writesBackupBeforeProgramming(int pagerType) {
-  return !contains(kNoBackupBeforeProgramming, pagerType);
+  return !inTypeSet(pagerType, kNoBackupBeforeProgramming);
 }
 
 int loadCodeplug(Codeplug& codeplug, const std::filesystem::path& path, Operator& op,
@@ -105,7 +91,7 @@ void writeBackup(Codeplug& codeplug, const std::filesystem::path& folder, const 
   MessageArgs args;
   if (checkFrequencyBeforeSave(codeplug, args) != Result::Ok) return;
   Codeplug work = codeplug;
-  if (contains(kEncodedForBackup, work.image.pagerType()) && encodeImage(work) < 0) return;
+  if (inTypeSet(work.image.pagerType(), kEncodedForBackup) && encodeImage(work) < 0) return;
   writeCodeplugFile(work, folder / name);
 }
 

@@ -6,7 +6,7 @@
 
 #include "codeplug/codeplug.h"
 #include "codeplug/field_reader.h"
-#include "codeplug/pager_families.h"
+#include "codeplug/pager_types.h"
 #include "link/result_codes.h"
 
 namespace kpps {
@@ -30,7 +30,8 @@ struct DecodeContext {
       if (t == type) return true;
     return false;
   }
-  bool family(int f) const { return inPagerFamily(type, f); }
+  bool in(TypeSet set) const { return inTypeSet(type, set); }
+  bool layoutBOrC() const { return layout == Layout::B || layout == Layout::C; }
   bool newerLayout() const { return layout >= Layout::D; }
   bool versionMajor9() const { return store.get(Setting::versionMajor9) != 0; }
 };

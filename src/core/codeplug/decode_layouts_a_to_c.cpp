@@ -10,7 +10,7 @@
 namespace kpps {
 namespace {
 
-int codeCount(const DecodeContext& ctx) { return ctx.family(6) ? 6 : 4; }
+int codeCount(const DecodeContext& ctx) { return ctx.in(kSixCodes) ? 6 : 4; }
 
 bool codeIsBlank(const DecodeContext& ctx, int code) {
   return isBlankCode(ctx.store.text(nthSetting(Setting::code01, code)));
@@ -95,7 +95,7 @@ void decodePrompts(DecodeContext& ctx) {
     return;
   }
   // The family-2 types of these layouts keep the store's texts.
-  if (ctx.family(2)) return;
+  if (ctx.layoutBOrC()) return;
   readFixedPrompts(ctx, fixedPromptPlaces(ctx.type));
 }
 

@@ -44,7 +44,8 @@ struct EncodeContext {
       if (t == type) return true;
     return false;
   }
-  bool family(int f) const;
+  bool in(TypeSet set) const { return inTypeSet(type, set); }
+  bool layoutBOrC() const { return layout == Layout::B || layout == Layout::C; }
   bool anyFirmware(FirmwareSet set) const { return codeplug.pager.firmwareFlags.hasAny(set); }
   int mainType() const;  // T of the main synthesiser record
   int mainSide() const;  // injection side of the main record

@@ -8,7 +8,6 @@
 #include "prompts/prompt_code_set.h"
 #include "codeplug/encode_context.h"
 #include "codeplug/fixed_prompts.h"
-#include "codeplug/pager_families.h"
 #include "prompts/password_scrambler.h"
 #include "codeplug/synth_search.h"
 #include "prompts/prompt_codec.h"
@@ -38,7 +37,6 @@ std::vector<Byte> bytesOfHex(std::string_view text) {
 
 }  // namespace
 
-bool EncodeContext::family(int f) const { return inPagerFamily(type, f); }
 int EncodeContext::mainType() const { return synthRecord(store, Receiver::Main).type; }
 int EncodeContext::mainSide() const { return synthRecord(store, Receiver::Main).side; }
 
@@ -190,7 +188,7 @@ void writeAlertFlags(EncodeContext& ctx, bool longAlertBit) {
                     bitIf(longAlertBit && ctx.get(Setting::alertDuration) == 2, 7));
   }
   if (ctx.layout <= Layout::C)
-    ctx.out.setBit(ctx.family(6) ? Field::codeTypes56 : Field::functionNibbles56, 7, ctx.flag(Setting::zoom));
+    ctx.out.setBit(ctx.in(kSixCodes) ? Field::codeTypes56 : Field::functionNibbles56, 7, ctx.flag(Setting::zoom));
 }
 
 void writeTimesCountAndTune(EncodeContext& ctx) {
@@ -241,7 +239,6 @@ void writeContrast(EncodeContext& ctx) {
   const int text = numberOfText(ctx.text(Setting::contrastAdjustValue));
   const int icon = numberOfText(ctx.text(Setting::IconContrastAdjustValue));
   auto iconByte = [&](bool edited) -> Byte {
-    if (ctx.family(4)) return icon < 4 ? Byte(~icon | 0x7c) : Byte(0x7c);
     if (edited && icon >= 4) return 0;
     return Byte(~icon & 3);
   };

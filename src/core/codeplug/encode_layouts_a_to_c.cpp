@@ -41,12 +41,12 @@ struct OlderEncoder {
   DecoderConstants constants{};
 
   explicit OlderEncoder(Codeplug& codeplug)
-      : ctx(codeplug, EncodeTarget::File), sixCodes(ctx.family(6)) {}
+      : ctx(codeplug, EncodeTarget::File), sixCodes(ctx.in(kSixCodes)) {}
 
   int codeCount() const { return sixCodes ? 6 : 4; }
   const std::string& codeText(int code) const { return ctx.text(nthSetting(Setting::code01, code)); }
 
-  char modelClass() const { return ctx.family(0) ? '2' : ctx.family(5) ? '3' : '0'; }
+  char modelClass() const { return ctx.layout == Layout::B ? '2' : ctx.layout == Layout::C ? '3' : '0'; }
 
   void dataInversionAndCodingFormat() {
     ctx.out.setBit(Field::decoderConstB, 4, ctx.get(Setting::dataInversion) == 1 || ctx.mainSide() == 2);
@@ -210,13 +210,13 @@ void encodeLayoutsAtoC(Codeplug& codeplug) {
   writeMenuFlags(ctx);
   writeTimeFlags(ctx);
   e.codeTypes();
-  writeAlertFlags(ctx, ctx.family(2));
+  writeAlertFlags(ctx, ctx.layoutBOrC());
   writeTimesCountAndTune(ctx);
   writeCharacterSet(ctx, !codeplug.newestModel);
   writeContrast(ctx);
   writeLowCellAndSecondAdjust(ctx);
   clearUnusedBytes(ctx, 10);
-  writeAlertTones(ctx, ctx.family(2));
+  writeAlertTones(ctx, ctx.layoutBOrC());
   writeMemoryCodeAndGroupPassword(ctx);
   e.histories();
   writePrompts(ctx);

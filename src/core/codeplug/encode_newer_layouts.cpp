@@ -60,7 +60,7 @@ struct Newer {
     // The model code, not the list index beside it: the programming
     // comparisons and the converter set the model code of the codeplug.
     const int model = ctx.get(Setting::modelCode);
-    if (h || ctx.isType({152, 153})) return model == 3 ? '9' : model == 2 ? '8' : '7';
+    if (h || ctx.layout == Layout::F) return model == 3 ? '9' : model == 2 ? '8' : '7';
     return model == 3 ? '6' : model == 2 ? '4' : '5';
   }
 
@@ -128,7 +128,7 @@ struct Newer {
     ctx.out.setBit(Field::menuFlags0eb, 0, ctx.flag(Setting::newAlertMenu));
     ctx.out.setBit(Field::menuFlags0eb, 2, ctx.flag(Setting::selDutySource));
     ctx.out.setBits(Field::menuFlags0eb, 3, 2, 0);
-    if (ctx.isType({145, 149})) ctx.out.setBits(Field::menuFlags0eb, 6, 2, 0);
+    if (ctx.in(kSingleFrequencyMenu)) ctx.out.setBits(Field::menuFlags0eb, 6, 2, 0);
   }
 
   void defaultReminder() {
@@ -194,12 +194,13 @@ struct Newer {
     bool typeBlock = false;
     if (h) {
       if (!ctx.anyFirmware(firmware_set::kLayoutH)) return;
-      typeBlock = (ctx.isType({177, 178}) && ctx.anyFirmware(firmware_set::kLayoutH177And178)) ||
-                  (ctx.isType({179, 180}) && ctx.anyFirmware(firmware_set::kLayoutH179And180));
+      typeBlock = (ctx.in(kFirmwareLineR0805) && ctx.anyFirmware(firmware_set::kLayoutH177And178)) ||
+                  (ctx.in(kFirmwareLineR0812) && ctx.anyFirmware(firmware_set::kLayoutH179And180));
     } else {
       if (!ctx.anyFirmware(firmware_set::kLayoutsDToF)) return;
-      typeBlock = (ctx.family(8) && ctx.codeplug.hasFirmware(Firmware::R0801)) || (ctx.family(9) && ctx.codeplug.hasFirmware(Firmware::R0802)) ||
-                  (ctx.family(11) && ctx.codeplug.hasFirmware(Firmware::R0803));
+      typeBlock = (ctx.layout == Layout::D && ctx.codeplug.hasFirmware(Firmware::R0801)) ||
+                  (ctx.layout == Layout::E && ctx.codeplug.hasFirmware(Firmware::R0802)) ||
+                  (ctx.layout == Layout::F && ctx.codeplug.hasFirmware(Firmware::R0803));
     }
     ctx.out.fill(Field::patchBlock, 0, 50, kEmptyPatchByte);
     if (!typeBlock) return;
@@ -231,7 +232,7 @@ struct Newer {
       return;
     }
     patchLimits(150, 10);
-    if (ctx.family(8)) dualTuning(32, 2);
+    if (ctx.layout == Layout::D) dualTuning(32, 2);
   }
 
   void dualTuning(Byte first, Byte second) {
@@ -259,7 +260,7 @@ struct Newer {
   }
 
   void family8Patch() {
-    if (!ctx.family(8) || !ctx.codeplug.hasFirmware(Firmware::R0801)) return;
+    if (ctx.layout != Layout::D || !ctx.codeplug.hasFirmware(Firmware::R0801)) return;
     b11Patch(kFamily8B11);
     patchLimits(3, 10);
     const std::size_t blocksAt[] = {kB31At, kB46At, kB70At};
@@ -410,7 +411,7 @@ struct Newer {
     writeTimeFlags(ctx);
     if (!h) ctx.out.setBit(Field::timeFlags079, 2, ctx.flag(Setting::EnableSingleMessage));
     codeTypes();
-    const bool olderFamilies = ctx.family(8) || ctx.family(9) || ctx.family(11);
+    const bool olderFamilies = ctx.layout == Layout::D || ctx.layout == Layout::E || ctx.layout == Layout::F;
     writeAlertFlags(ctx, olderFamilies || cp().converterMode);
     displayAndMenuFlags();
     defaultReminder();
@@ -437,13 +438,13 @@ struct Newer {
     } else {
       family8Patch();
     }
-    if (h || ctx.family(9) || ctx.family(11)) dualFrequencySettings();
+    if (h || ctx.layout == Layout::E || ctx.layout == Layout::F) dualFrequencySettings();
     bandFlags();
     if (h) {
       userPassword();
       layoutHTail();
     } else {
-      if (ctx.family(11)) {
+      if (ctx.layout == Layout::F) {
         userPassword();
         userFlagBytes049();
         writeRateSlotBits(cp().image, ctx.get(Setting::codingFormat), cp().newestModel);

@@ -9,7 +9,6 @@
 #include "prompts/defaults.h"
 #include "codeplug/encode_for_programming.h"
 #include "codeplug/frequency_range.h"
-#include "codeplug/pager_families.h"
 #include "codeplug/type_compatibility.h"
 #include "codeplug/version_checks.h"
 #include "prompts/default_prompts.h"
@@ -25,16 +24,6 @@ constexpr int kIdeoThai = 3;
 constexpr int kTypeWithOwnCannedRules = 35;
 // Prompt languages that need an ideographic character set in the pager.
 constexpr int kIdeographicPrompts[] = {15, 16, 17};
-
-// Families whose programmed pagers are compared with the edited settings;
-// the programming encoder refuses images of any other type.
-constexpr int kComparedFamilies[] = {8, 9, 11, 13, 14, 15, 18, 19, 20, 21};
-
-bool inComparedFamily(int type) {
-  for (int family : kComparedFamilies)
-    if (inPagerFamily(type, family)) return true;
-  return false;
-}
 
 bool ideographicPrompt(int internationalPrompt) {
   for (int p : kIdeographicPrompts)
@@ -179,7 +168,7 @@ int runProgrammingChecks(Codeplug& codeplug, const ProgrammingInputs& pager, Ope
   }
 
   if (values) {
-    if (!inComparedFamily(imageType)) return Result::Stopped;
+    if (!inTypeSet(imageType, kCompared)) return Result::Stopped;
     const int compared = runProgrammingComparisons(codeplug, *values, pager.identifiedType, op);
     if (compared != Result::Ok) return compared;
   }

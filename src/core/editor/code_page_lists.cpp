@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "codeplug/pager_types.h"
 #include "editor/pager_groups.h"
 #include "editor/view_names.h"
 
@@ -47,9 +48,7 @@ const Items kMailDropOnly = {"Mail Drop"};
 const Items kAllCodingFormats = {"POCSAG 512", "POCSAG 1200", "POCSAG 2400"};
 const Items kSlowCodingFormats = {"POCSAG 512", "POCSAG 1200"};
 
-bool newerListType(int type) {
-  return (type >= 145 && type <= 153) || type == 158 || type == 159 || (type >= 177 && type <= 180);
-}
+bool newerListType(int type) { return hasNewerLayout(type); }
 
 }  // namespace
 

@@ -52,10 +52,7 @@ std::vector<std::string> newAlertControls(int n) {
   return names;
 }
 
-bool isOlderType(int type) {
-  constexpr std::array kOlder = {32, 33, 34, 35, 48, 49, 50, 54, 58, 112, 113, 116, 117, 120};
-  return std::ranges::find(kOlder, type) != kOlder.end();
-}
+bool isOlderType(int type) { return inTypeSet(type, kOlder); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "codeplug/pager_types.h"
 #include "editor/memory_partitions.h"
 #include "link/tdcomm.h"
 #include "settings/settings_store.h"
@@ -19,10 +20,9 @@ namespace {
 constexpr int kSerialNumberLength = 10;
 constexpr int kKeepAliveMs = 300;
 constexpr Byte kKeepAliveByte = 0x55;
-// This type has no memory partition: only the serial number is asked.
-constexpr int kUnpartitionedType = 32;
-
-bool holdsPortOpen(int pagerType) { return pagerType >= 177 && pagerType <= 180; }
+// A pager without a memory partition is asked only its serial number.
+bool unpartitioned(int pagerType) { return inTypeSet(pagerType, kUnpartitioned); }
+bool holdsPortOpen(int pagerType) { return inTypeSet(pagerType, kKeepsPortOpen); }
 
 }  // namespace
 
@@ -102,7 +102,7 @@ void TFmMemorySn::showEvent(QShowEvent* event) {
   serialNumber_->setFocus();
   codeOnShow_ = defaultPersonalSizeCode(store_.get(Setting::memorySizeKB) == 32);
   store_.set(Setting::personalMemorySizeCode, codeOnShow_);
-  if (pagerType_ == kUnpartitionedType) return;
+  if (unpartitioned(pagerType_)) return;
   for (QWidget* w : {static_cast<QWidget*>(personalLabel_), static_cast<QWidget*>(maildropLabel_),
                      static_cast<QWidget*>(personal_), static_cast<QWidget*>(maildrop_)})
     w->setEnabled(true);
@@ -134,7 +134,7 @@ void TFmMemorySn::selectRow(int index) {
 
 void TFmMemorySn::accept() {
   store_.setText(Setting::serialNumber, serialNumber_->text().toStdString());
-  if (pagerType_ != kUnpartitionedType) {
+  if (!unpartitioned(pagerType_)) {
     const int index = personal_->currentIndex();
     const int code = index >= 0 ? memoryPartitions(large_)[std::size_t(index)].sizeCode
                                 : defaultPersonalSizeCode(large_);
@@ -150,7 +150,7 @@ void TFmMemorySn::accept() {
 
 void TFmMemorySn::reject() {
   serialNumber_->clear();
-  if (pagerType_ != kUnpartitionedType) store_.set(Setting::personalMemorySizeCode, codeOnShow_);
+  if (!unpartitioned(pagerType_)) store_.set(Setting::personalMemorySizeCode, codeOnShow_);
   result_ = Result::Cancelled;
   stopKeepAlive();
   QDialog::reject();
