@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "codeplug/codec.h"
 #include "codeplug/programming_checks.h"
 #include "codeplug/type_compatibility.h"
 #include "file_test_support.h"
+#include "link/program_checks.h"
 #include "prompts/default_prompts.h"
 #include "prompts/defaults.h"
 #include "scripted_operator.h"
@@ -319,6 +321,32 @@ TEST(ProgrammingChecks, ImagesOutsideTheComparedFamiliesAreNotSent) {
   Bench b(158);  // not a type the compatibility table names
   EXPECT_EQ(b.run(), Result::Stopped);
   EXPECT_TRUE(b.op.messages.empty());
+}
+
+TEST(CodesBeforeProgramming, NoCodeNoUsedCodeAndRepeatedCodes) {
+  struct Case {
+    const char* what;
+    int type;
+    std::vector<std::pair<int, const char*>> codes;  // code number, text
+    int result;
+  };
+  const Case cases[] = {
+      {"no code at all", 145, {}, Result::NoCode},
+      {"blank texts only", 48, {{1, "       "}, {2, ""}}, Result::NoCode},
+      {"only beyond the four codes of the type", 48, {{5, "0001234"}}, Result::NoActiveCode},
+      {"code 6 of a six-code type", 112, {{6, "0001234"}}, Result::Ok},
+      {"code 16 of a sixteen-code type", 177, {{16, "0001234"}}, Result::Ok},
+      {"the same code twice, even unused", 48, {{1, "0001234"}, {9, "0001234"}}, Result::DuplicateCodes},
+      {"two codes", 145, {{1, "0001234"}, {2, "0001235"}}, Result::Ok},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Codeplug codeplug;
+    codeplug.image.setPagerType(c.type);
+    for (int n = 1; n <= 16; ++n) codeplug.store.setText(nthSetting(Setting::code01, n - 1), "       ");
+    for (const auto& [n, text] : c.codes) codeplug.store.setText(nthSetting(Setting::code01, n - 1), text);
+    EXPECT_EQ(checkCodesBeforeProgramming(codeplug), c.result);
+  }
 }
 
 }  // namespace

@@ -19,7 +19,6 @@ using test::ScratchFolder;
 Codeplug editedCodeplug() {
   Codeplug codeplug = sampleCodeplug(152, 1, 8);
   codeplug.store.setText(Setting::powerUpPrompt, "HELLO");
-  codeplug.lastFileType = 152;
   return codeplug;
 }
 
@@ -27,7 +26,6 @@ void expectUnchanged(const Codeplug& now, const Codeplug& before) {
   EXPECT_EQ(now.image, before.image);
   EXPECT_EQ(now.legacyImage, before.legacyImage);
   EXPECT_EQ(now.store, before.store);
-  EXPECT_EQ(now.lastFileType, before.lastFileType);
 }
 
 std::vector<int> shownCodes(const RecordingOperator& op) {
@@ -55,7 +53,6 @@ TEST(LoadCodeplug, LoadsNewerLayouts) {
     ASSERT_EQ(loadCodeplug(codeplug, folder / "in.cp", op), Result::Ok);
     EXPECT_TRUE(op.shown.empty());
     EXPECT_EQ(codeplug.image, file.image);
-    EXPECT_EQ(codeplug.lastFileType, type);
     EXPECT_EQ(codeplug.store.get(Setting::pagerType), type);
     // The header's facts survive the reset to defaults.
     EXPECT_EQ(codeplug.store.get(Setting::ideoLanguage), 0);

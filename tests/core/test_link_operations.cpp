@@ -306,6 +306,16 @@ TEST(LinkProgram, ProtectedPagerAsksOnceForTheWholeOperation) {
   EXPECT_EQ(b.pager.record().clockSets, 1);
 }
 
+TEST(LinkProgram, CodeplugWithoutCodesIsRefusedBeforeThePagerIsAsked) {
+  ProgramBench b(pagerOf(152));
+  b.editedImage();
+  for (int n = 0; n < 16; ++n) b.codeplug.store.setText(nthSetting(Setting::code01, n), "       ");
+  EXPECT_EQ(b.link.program(), Result::NoCode);
+  EXPECT_EQ(b.op.shown, std::vector<int>{Result::NoCode});
+  EXPECT_EQ(b.pager.record().reads, 0);
+  EXPECT_EQ(b.pager.record().programs, 0);
+}
+
 TEST(LinkProgram, RefusedBlockIsBadChecksumAndShownOnce) {
   PagerConfig c = pagerOf(152);
   c.refusedBlocks = 1;

@@ -106,7 +106,6 @@ TEST(CodeplugFileReader, ReadsWhatTheWriterWrote) {
     ASSERT_EQ(readCodeplugFile(loaded, codeplugFileText(original)), type);
     EXPECT_EQ(loaded.image, original.image);
     EXPECT_EQ(loaded.image.pagerType(), type);
-    EXPECT_EQ(loaded.lastFileType, type);
     EXPECT_EQ(loaded.store.get(Setting::ideoLanguage), 0);
     EXPECT_EQ(loaded.store.get(Setting::memorySizeKB), 32);
     EXPECT_EQ(loaded.store.get(Setting::maildropMemory), 1);
@@ -180,7 +179,6 @@ TEST(CodeplugFileReader, RejectionsLeaveTheCodeplugUntouched) {
 
   Codeplug before = sampleCodeplug(145, 2, 8);
   before.legacyImage.at(3) = 0x42;
-  before.lastFileType = 145;
   before.store.setText(Setting::startCannedMsg, "7821");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -190,7 +188,6 @@ TEST(CodeplugFileReader, RejectionsLeaveTheCodeplugUntouched) {
     EXPECT_EQ(codeplug.image, before.image);
     EXPECT_EQ(codeplug.legacyImage, before.legacyImage);
     EXPECT_EQ(codeplug.store, before.store);
-    EXPECT_EQ(codeplug.lastFileType, before.lastFileType);
   }
 }
 

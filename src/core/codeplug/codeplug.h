@@ -21,8 +21,6 @@ struct Codeplug {
   CodeplugImage legacyImage;     // 768-byte images of the legacy models
   SettingsStore store;
 
-  int lastFileType = 0;  // pager type of the last loaded file
-
   FieldOffsetMap offsets;          // loaded for image.pagerType() before any field access
   bool pagerUnprogrammed = false;  // the pager reported an unprogrammed codeplug
   // The decoder sets this from the image it reads; the prompt packer keeps

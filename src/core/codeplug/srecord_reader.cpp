@@ -168,7 +168,6 @@ void applyCodeplugFile(Codeplug& codeplug, const CodeplugFileContents& contents)
   std::copy(contents.data.begin(), contents.data.end(), target.all().begin());
   target.setPagerType(contents.pagerType);
   applyFileSettings(codeplug.store, contents);
-  codeplug.lastFileType = contents.pagerType;
 }
 
 namespace {
