@@ -53,12 +53,14 @@ std::optional<EditArgs> parse(const Args& args) {
 
 // Stores every assignment; reports the first refused one and returns false.
 bool applyAssignments(Codeplug& codeplug, const std::vector<std::string>& assignments) {
+  std::vector<Setting> assigned;
   for (const std::string& assignment : assignments) {
     const std::size_t eq = assignment.find('=');
     const std::string name = assignment.substr(0, eq);
     const std::string value = assignment.substr(eq + 1);
     switch (applySettingAssignment(codeplug, name, value)) {
       case Result::Ok:
+        assigned.push_back(*findSetting(name));
         continue;
       case kUnknownSetting:
         std::fprintf(stderr, "kpps: unknown setting '%s'\n", name.c_str());
@@ -72,7 +74,12 @@ bool applyAssignments(Codeplug& codeplug, const std::vector<std::string>& assign
         return false;
     }
   }
-  return true;
+  // An edit the layout cannot keep is refused rather than silently lost.
+  const std::vector<UnstoredSetting> lost = settingsNotStored(codeplug, assigned);
+  for (const UnstoredSetting& s : lost)
+    std::fprintf(stderr, "kpps: %s cannot be stored in a type-%d codeplug (it would read back as '%s')\n",
+                 std::string(settingInfo(s.setting).name).c_str(), codeplug.image.pagerType(), s.readBack.c_str());
+  return lost.empty();
 }
 
 }  // namespace

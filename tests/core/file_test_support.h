@@ -116,16 +116,11 @@ inline Codeplug writtenCodeplug(int type, int ideoLanguage = 0, int memorySizeKB
   return codeplug;
 }
 
-// The pager types whose codeplug files are loaded and saved by the codecs
-// of one layout (D, E, F and H). Layout G (158, 159) is left out: its files
-// are loaded by the decoder of layouts D to G but saved by the encoder of
-// layouts A to C, which writes neither its code slots nor its coding format.
+// The pager types whose codeplug files are loaded and saved (layouts D to H).
 inline std::vector<int> fileLoadedTypes() {
   std::vector<int> types;
-  for (std::size_t i = 0; i < pagerTypeCount(); ++i) {
-    const Layout layout = *layoutOf(pagerTypeAt(i).type);
-    if (layout >= Layout::D && layout != Layout::G) types.push_back(pagerTypeAt(i).type);
-  }
+  for (std::size_t i = 0; i < pagerTypeCount(); ++i)
+    if (*layoutOf(pagerTypeAt(i).type) >= Layout::D) types.push_back(pagerTypeAt(i).type);
   return types;
 }
 

@@ -87,6 +87,8 @@ TEST(KppsCommands, RefusedInputsAndUsage) {
   test::writeBytes(folder / "bad.cp", bad);
   test::writeBytes(folder / "a.cp", codeplugFileText(test::sampleCodeplug(49)));
   test::writeBytes(folder / "h.cp", codeplugFileText(test::sampleCodeplug(177)));
+  test::writeBytes(folder / "d.cp", codeplugFileText(test::writtenCodeplug(145)));
+  test::writeBytes(folder / "g.cp", codeplugFileText(test::writtenCodeplug(158)));
 
   struct Case { const char* arguments; int status; const char* errStart; };
   const Case cases[] = {
@@ -99,6 +101,9 @@ TEST(KppsCommands, RefusedInputsAndUsage) {
       {"edit h.cp code01=12a4 -o out.cp", 1, "kpps: error -27: ERROR: Invalid POCSAG code.\n"},
       {"edit h.cp codingFormat=fast -o out.cp", 1, "kpps: codingFormat takes a number\n"},
       {"edit h.cp noSuchSetting=1 -o out.cp", 1, "kpps: unknown setting 'noSuchSetting'"},
+      // Settings the layout has no place for.
+      {"edit g.cp lcdAdjust1=7 -o out.cp", 1, "kpps: lcdAdjust1 cannot be stored in a type-158 codeplug (it would read back as '0')\n"},
+      {"edit d.cp frequency2=149.00000 -o out.cp", 1, "kpps: frequency2 cannot be stored in a type-145 codeplug"},
       {"edit h.cp", 2, "usage: kpps edit"},
       {"edit -o out.cp", 2, "usage: kpps edit"},
       {"edit h.cp -o", 2, "usage: kpps edit"},
@@ -128,6 +133,13 @@ TEST(KppsEdit, AssignmentsChangeOnlyTheirSettings) {
   EXPECT_NE(diff.out.find("function02: "), std::string::npos) << diff.out;
   EXPECT_NE(diff.out.find("codingFormat: "), std::string::npos) << diff.out;
   EXPECT_EQ(runKpps(folder, "diff e.cp e.cp").status, 0);
+
+  // Layout G: the code slots are written back, and a second save changes nothing.
+  test::writeBytes(folder / "g.cp", codeplugFileText(test::writtenCodeplug(158)));
+  ASSERT_EQ(runKpps(folder, "edit g.cp code01=1234 -o g2.cp").status, 0);
+  EXPECT_NE(runKpps(folder, "dump g2.cp").out.find("\"code01\": \"1234\""), std::string::npos);
+  ASSERT_EQ(runKpps(folder, "edit g2.cp -o g3.cp").status, 0);
+  EXPECT_EQ(test::readBytes(folder / "g3.cp"), test::readBytes(folder / "g2.cp"));
 
   const Codeplug older = test::writtenCodeplug(116);
   const auto bytes = older.image.span(0, older.image.size());

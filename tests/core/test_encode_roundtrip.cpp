@@ -238,12 +238,18 @@ struct Trial {
     num(Setting::maxErrorsUHB5B4, 0, 3);
     num(Setting::scLostNumNormalMod, 0, 15);
     if (layout != Layout::H) num(Setting::EnableSingleMessage, 0, 1);
-    num(Setting::lcdAdjust1, 0, 255);
-    num(Setting::lcdAdjust2, 0, 255);
+    if (layout != Layout::G) {  // layout G has no display adjustment bytes
+      num(Setting::lcdAdjust1, 0, 255);
+      num(Setting::lcdAdjust2, 0, 255);
+    }
     if (inTypeSet(type, kDualFrequency)) {
       num(Setting::supportDualFreq, 0, 1);
       num(Setting::dualFreqMenu, 0, 1);
     }
+    // Packed prompts, one of them only the extended layouts have.
+    s().set(Setting::pagerType, type);
+    for (Setting x : {Setting::powerUpPrompt, Setting::setAlertPrompt, Setting::musicAlertPrompt})
+      text(x, g.from("ABCDEFGHIJKLMNOPQRSTUVWXYZ", std::size_t(g.number(1, 12))));
     if (layout == Layout::F || layout == Layout::H) {
       for (Setting x : {Setting::cpfUif_Paging_Auto_Backlight, Setting::cpfUif_Auto_Backlight_Mode,
                         Setting::cpfUif_New_Msg_Auto_Display, Setting::fUif_User_Password_Enable,
@@ -301,14 +307,11 @@ struct Trial {
   }
 };
 
-// Every type the encoders write and the decoders read back (layout G has
-// no encoder of its own and A-C's does not carry its code slots).
+// Every type of the table, layout G (the older encoder and its finishing
+// step) among them.
 std::vector<int> encodedTypes() {
   std::vector<int> out;
-  for (std::size_t i = 0; i < pagerTypeCount(); ++i) {
-    const int type = pagerTypeAt(i).type;
-    if (layoutOf(type) != Layout::G) out.push_back(type);
-  }
+  for (std::size_t i = 0; i < pagerTypeCount(); ++i) out.push_back(pagerTypeAt(i).type);
   return out;
 }
 

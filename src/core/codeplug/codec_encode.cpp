@@ -27,6 +27,9 @@ int encodeImage(Codeplug& codeplug) {
     encodeLayoutsDtoF(codeplug, EncodeTarget::File);
   } else if (isLayoutH(type)) {
     encodeLayoutH(codeplug, EncodeTarget::File);
+  } else if (isLayout(type, Layout::G)) {
+    encodeLayoutsAtoC(codeplug);
+    finishLayoutG(codeplug);
   } else {
     encodeLayoutsAtoC(codeplug);
   }

@@ -173,7 +173,11 @@ struct OlderEncoder {
     ctx.out.set(Field::keptByteTail, Byte(ctx.get(Setting::keptByteTail)));
     writeKeptLetters(ctx);
     writeInjectionSide(ctx.codeplug);
-    bandTableType0And2(ctx.codeplug);
+    // Layout G keeps the synthesiser type of its pages, as D to F do.
+    if (ctx.layout == Layout::G)
+      bandTableOfType(ctx.codeplug, ctx.mainType());
+    else
+      bandTableType0And2(ctx.codeplug);
     writeReferenceByte(ctx.codeplug);
     ctx.out.setBits(Field::decoderConstB, 6, 2, unsigned(constants.b));
     ctx.out.setBits(Field::code1Disable, 4, 4, unsigned(constants.a));

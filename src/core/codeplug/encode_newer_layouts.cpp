@@ -392,6 +392,26 @@ struct Newer {
     ctx.out.setBit(Field::timeUpdateSlot, 7, ctx.get(Setting::TimeUpdateCapcodeEnable) != 1);
   }
 
+  // Layout G after encodeLayoutsAtoC: the places that layout shares with D
+  // to F (code slots, function nibbles, code types, source table, histories,
+  // menu and display flags) and the synthesiser type bits of the pages.
+  void finishLayoutG() {
+    slotSettings();
+    frameMask();
+    functionNibbles();
+    ctx.out.setBit(Field::timeFlags079, 2, ctx.flag(Setting::EnableSingleMessage));
+    codeTypes();
+    displayAndMenuFlags();
+    defaultReminder();
+    histories();
+    codeSlots();
+    sourceTable();
+    ctx.out.setBit(Field::toneOnlyFlags, 7, ctx.flag(Setting::toneOnlySupport));
+    maxErrorsAndLostSync();
+    bandFlags();
+    storedFrequencies();
+  }
+
   void run() {
     writeHeader(ctx, true, modelClass());
     if (h) keySelectors();
@@ -475,6 +495,8 @@ void writeNewerCodeSlot(EncodeContext& ctx, int slot, std::string_view codeText)
 void encodeLayoutsDtoF(Codeplug& codeplug, EncodeTarget target) {
   Newer{EncodeContext(codeplug, target), false, false}.run();
 }
+
+void finishLayoutG(Codeplug& codeplug) { Newer{EncodeContext(codeplug, EncodeTarget::File), false, false}.finishLayoutG(); }
 
 void encodeLayoutH(Codeplug& codeplug, EncodeTarget target) {
   Newer{EncodeContext(codeplug, target), true, false}.run();

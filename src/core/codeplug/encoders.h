@@ -10,6 +10,9 @@ namespace kpps {
 
 // Layouts A, B and C, and any type no other encoder takes (G among them).
 void encodeLayoutsAtoC(Codeplug& codeplug);
+// Layout G after encodeLayoutsAtoC: the code block and per-code settings at
+// the places the layout shares with D to F, which the older encoder lacks.
+void finishLayoutG(Codeplug& codeplug);
 // Layout C after encodeLayoutsAtoC: its decoder block and sixteen-slot code block.
 void finishLayoutC(Codeplug& codeplug);
 // Layouts D, E and F.

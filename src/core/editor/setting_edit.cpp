@@ -3,11 +3,14 @@
 #include <charconv>
 #include <cstdint>
 
+#include <memory>
+
+#include "codeplug/codec.h"
 #include "editor/code_rules.h"
+#include "prompts/defaults.h"
 
 namespace kpps {
 namespace {
-
 
 bool isCodeSetting(Setting s) {
   const int i = int(s);
@@ -28,7 +31,42 @@ bool parseNumber(std::string_view text, long& value) {
   return error == std::errc() && end == text.data() + text.size();
 }
 
+std::string_view withoutTrailingBlanks(std::string_view text) {
+  const std::size_t last = text.find_last_not_of(' ');
+  return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
+}
+
+// Whether a saved and reloaded value is the edited one.
+bool sameValue(Setting setting, const SettingsStore& edited, const SettingsStore& back) {
+  if (!isTextKind(settingInfo(setting).kind)) return edited.get(setting) == back.get(setting);
+  if (isCodeSetting(setting)) {
+    long a = -1, b = -1;
+    parseNumber(edited.text(setting), a);
+    parseNumber(back.text(setting), b);
+    return a == b;
+  }
+  return withoutTrailingBlanks(edited.text(setting)) == withoutTrailingBlanks(back.text(setting));
+}
+
 }  // namespace
+
+std::vector<UnstoredSetting> settingsNotStored(const Codeplug& codeplug, const std::vector<Setting>& edited) {
+  const auto saved = std::make_unique<Codeplug>(codeplug);
+  if (encodeImage(*saved) != 0) return {};
+  // Reloaded as a file load does: defaults, the header's settings, the image.
+  const auto back = std::make_unique<Codeplug>();
+  const int type = saved->image.pagerType();
+  back->image = saved->image;
+  back->store.set(Setting::memorySizeKB, codeplug.store.get(Setting::memorySizeKB));
+  back->store.set(Setting::ideoLanguage, codeplug.store.get(Setting::ideoLanguage));
+  loadDefaultSettings(*back, type);
+  back->store.set(Setting::pagerType, type);
+  if (decodeImage(*back) != 0) return {};
+  std::vector<UnstoredSetting> out;
+  for (Setting s : edited)
+    if (!sameValue(s, codeplug.store, back->store)) out.push_back({s, settingValueText(back->store, s)});
+  return out;
+}
 
 int applySettingAssignment(Codeplug& codeplug, std::string_view name, std::string_view value) {
   const std::optional<Setting> setting = findSetting(name);

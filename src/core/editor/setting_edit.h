@@ -23,6 +23,19 @@ constexpr int kNotANumber = -2;       // an index, flag or number setting given 
 // or one of the two codes above.
 int applySettingAssignment(Codeplug& codeplug, std::string_view name, std::string_view value);
 
+// A setting whose edited value a save does not keep: the codeplug encoded for
+// its pager type and decoded again reads it back as `readBack`.
+struct UnstoredSetting {
+  Setting setting;
+  std::string readBack;
+};
+
+// The settings among `edited` that a save of the codeplug would lose, because
+// its layout has no place for them or the encoder changes them. Codes compare
+// by their number, texts without trailing blanks. Empty when all are kept or
+// when the codeplug cannot be encoded (the save reports that itself).
+std::vector<UnstoredSetting> settingsNotStored(const Codeplug& codeplug, const std::vector<Setting>& edited);
+
 // The value of a setting as text: the text itself, or the number in decimal.
 std::string settingValueText(const SettingsStore& store, Setting setting);
 
