@@ -30,7 +30,7 @@ struct DecodeContext {
       if (t == type) return true;
     return false;
   }
-  bool in(TypeSet set) const { return inTypeSet(type, set); }
+  bool inSet(TypeSet set) const { return inTypeSet(type, set); }
   bool layoutBOrC() const { return layout == Layout::B || layout == Layout::C; }
   bool newerLayout() const { return layout >= Layout::D; }
   bool versionMajor9() const { return store.get(Setting::versionMajor9) != 0; }

@@ -10,7 +10,7 @@
 namespace kpps {
 namespace {
 
-int codeCount(const DecodeContext& ctx) { return ctx.in(kSixCodes) ? 6 : 4; }
+int codeCount(const DecodeContext& ctx) { return ctx.inSet(kSixCodes) ? 6 : 4; }
 
 bool codeIsBlank(const DecodeContext& ctx, int code) {
   return isBlankCode(ctx.store.text(nthSetting(Setting::code01, code)));

@@ -123,7 +123,7 @@ struct Newer {
     const Byte menu = in().byte(Field::menuFlags0eb);
     s().set(Setting::newAlertMenu, bitOf(menu, 0));
     s().set(Setting::selDutySource, bitOf(menu, 2));
-    if (ctx.in(kDualFrequency)) s().set(Setting::dualFreqMenu, bitOf(menu, 7));
+    if (ctx.inSet(kDualFrequency)) s().set(Setting::dualFreqMenu, bitOf(menu, 7));
   }
 
   void defaultReminder() {
@@ -166,7 +166,7 @@ struct Newer {
     }
     s().set(Setting::scLostNumNormalMod,
             int(bitsOf(slotByte(kLostSyncHighSlot, 2), 0, 2) * 4 + bitsOf(slotByte(kLostSyncLowSlot, 2), 0, 2)));
-    if (!h && ctx.in(kDualFrequency))
+    if (!h && ctx.inSet(kDualFrequency))
       s().set(Setting::supportDualFreq, bitOf(slotByte(kDualFrequencySlot, 2), 0));
     s().set(Setting::maxErrorsUHB7B6, in().bits(Field::maxErrors, 6, 2));
     s().set(Setting::maxErrorsUHB5B4, in().bits(Field::maxErrors, 4, 2));
@@ -274,7 +274,7 @@ int decodeNewerLayouts(Codeplug& codeplug, bool layoutH) {
   else
     d.olderTypeDefaults();
 
-  const bool pair = layoutH ? ctx.store.get(Setting::supportDualFreq) == 1 : ctx.in(kDualFrequency);
+  const bool pair = layoutH ? ctx.store.get(Setting::supportDualFreq) == 1 : ctx.inSet(kDualFrequency);
   decodeBandSplit(ctx, pair);
   d.versionMajor9Fields();
   return Result::Ok;

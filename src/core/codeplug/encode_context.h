@@ -44,7 +44,7 @@ struct EncodeContext {
       if (t == type) return true;
     return false;
   }
-  bool in(TypeSet set) const { return inTypeSet(type, set); }
+  bool inSet(TypeSet set) const { return inTypeSet(type, set); }
   bool layoutBOrC() const { return layout == Layout::B || layout == Layout::C; }
   bool anyFirmware(FirmwareSet set) const { return codeplug.pager.firmwareFlags.hasAny(set); }
   int mainType() const;  // T of the main synthesiser record

@@ -188,7 +188,7 @@ void writeAlertFlags(EncodeContext& ctx, bool longAlertBit) {
                     bitIf(longAlertBit && ctx.get(Setting::alertDuration) == 2, 7));
   }
   if (ctx.layout <= Layout::C)
-    ctx.out.setBit(ctx.in(kSixCodes) ? Field::codeTypes56 : Field::functionNibbles56, 7, ctx.flag(Setting::zoom));
+    ctx.out.setBit(ctx.inSet(kSixCodes) ? Field::codeTypes56 : Field::functionNibbles56, 7, ctx.flag(Setting::zoom));
 }
 
 void writeTimesCountAndTune(EncodeContext& ctx) {

@@ -41,7 +41,7 @@ struct OlderEncoder {
   DecoderConstants constants{};
 
   explicit OlderEncoder(Codeplug& codeplug)
-      : ctx(codeplug, EncodeTarget::File), sixCodes(ctx.in(kSixCodes)) {}
+      : ctx(codeplug, EncodeTarget::File), sixCodes(ctx.inSet(kSixCodes)) {}
 
   int codeCount() const { return sixCodes ? 6 : 4; }
   const std::string& codeText(int code) const { return ctx.text(nthSetting(Setting::code01, code)); }

@@ -128,7 +128,7 @@ struct Newer {
     ctx.out.setBit(Field::menuFlags0eb, 0, ctx.flag(Setting::newAlertMenu));
     ctx.out.setBit(Field::menuFlags0eb, 2, ctx.flag(Setting::selDutySource));
     ctx.out.setBits(Field::menuFlags0eb, 3, 2, 0);
-    if (ctx.in(kSingleFrequencyMenu)) ctx.out.setBits(Field::menuFlags0eb, 6, 2, 0);
+    if (ctx.inSet(kSingleFrequencyMenu)) ctx.out.setBits(Field::menuFlags0eb, 6, 2, 0);
   }
 
   void defaultReminder() {
@@ -194,8 +194,8 @@ struct Newer {
     bool typeBlock = false;
     if (h) {
       if (!ctx.anyFirmware(firmware_set::kLayoutH)) return;
-      typeBlock = (ctx.in(kFirmwareLineR0805) && ctx.anyFirmware(firmware_set::kLayoutH177And178)) ||
-                  (ctx.in(kFirmwareLineR0812) && ctx.anyFirmware(firmware_set::kLayoutH179And180));
+      typeBlock = (ctx.inSet(kFirmwareLineR0805) && ctx.anyFirmware(firmware_set::kLayoutH177And178)) ||
+                  (ctx.inSet(kFirmwareLineR0812) && ctx.anyFirmware(firmware_set::kLayoutH179And180));
     } else {
       if (!ctx.anyFirmware(firmware_set::kLayoutsDToF)) return;
       typeBlock = (ctx.layout == Layout::D && ctx.codeplug.hasFirmware(Firmware::R0801)) ||

@@ -6,6 +6,7 @@
 #include <vector>
 #include <string>
 
+#include "codeplug/pager_types.h"
 #include "editor/code_page_lists.h"
 #include "editor/code_rules.h"
 #include "editor/code_settings.h"
