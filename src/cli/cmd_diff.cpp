@@ -1,6 +1,7 @@
 // kpps diff A.cp B.cp: one line "name: a -> b" per setting whose decoded
 // value differs. Exit 0 when none differs, 1 when some do, 2 when a file
 // cannot be loaded or the arguments are wrong.
+#include <CLI/CLI.hpp>
 #include <cstdio>
 
 #include "codeplug/codeplug_file.h"
@@ -10,8 +11,6 @@
 
 namespace kpps::cli {
 namespace {
-
-constexpr const char* kUsage = "usage: kpps diff A.cp B.cp";
 
 // Messages go to stderr; confirmations are answered No, passwords refused.
 class DiffOperator : public Operator {
@@ -31,16 +30,25 @@ bool load(Codeplug& codeplug, const std::string& path) {
   return result == Result::Ok;
 }
 
-}  // namespace
-
-int cmdDiff(const Args& args) {
-  if (args.size() != 2) return usageError(kUsage);
+int runDiff(const std::string& pathA, const std::string& pathB) {
   Codeplug a, b;
-  if (!load(a, args[0]) || !load(b, args[1])) return 2;
+  if (!load(a, pathA) || !load(b, pathB)) return 2;
   const std::vector<SettingDifference> differences = diffSettings(a.store, b.store);
   for (const SettingDifference& d : differences)
     std::printf("%s: %s -> %s\n", d.name.c_str(), d.a.c_str(), d.b.c_str());
   return differences.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+Command addDiffCommand(CLI::App& kpps) {
+  CLI::App* command = kpps.add_subcommand(
+      "diff", "Compare the decoded settings of two codeplug files: one line \"name: a -> b\" per setting that "
+              "differs. Exit status 0 when none differs, 1 when some do, 2 when a file cannot be loaded.");
+  auto paths = std::make_shared<std::pair<std::string, std::string>>();
+  command->add_option("A", paths->first, "The first codeplug file (.cp)")->required();
+  command->add_option("B", paths->second, "The second codeplug file (.cp)")->required();
+  return {command, [paths] { return runDiff(paths->first, paths->second); }};
 }
 
 }  // namespace kpps::cli

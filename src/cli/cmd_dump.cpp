@@ -1,5 +1,6 @@
 // kpps dump [--raw] FILE: the decoded settings of a codeplug file, or of a
 // raw binary image of any layout, as one JSON object.
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -18,9 +19,6 @@
 namespace kpps::cli {
 namespace {
 
-constexpr const char* kUsage = "usage: kpps dump [--raw] FILE";
-
-
 nlohmann::json settingsJson(const SettingsStore& store) {
   nlohmann::json out = nlohmann::json::object();
   for (std::size_t i = 0; i < settingCount(); ++i) {
@@ -34,21 +32,7 @@ nlohmann::json settingsJson(const SettingsStore& store) {
   return out;
 }
 
-}  // namespace
-
-int cmdDump(const Args& args) {
-  bool raw = false;
-  std::string path;
-  for (const std::string& arg : args) {
-    if (arg == "--raw")
-      raw = true;
-    else if (path.empty() && !arg.starts_with("-"))
-      path = arg;
-    else
-      return usageError(kUsage);
-  }
-  if (path.empty()) return usageError(kUsage);
-
+int runDump(const std::string& path, bool raw) {
   Codeplug codeplug;
   CliOperator op(false, std::nullopt);
   if (raw) {
@@ -69,6 +53,22 @@ int cmdDump(const Args& args) {
   // Texts taken from the image may hold bytes that are not UTF-8.
   std::printf("%s\n", out.dump(2, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
   return 0;
+}
+
+}  // namespace
+
+Command addDumpCommand(CLI::App& kpps) {
+  CLI::App* command = kpps.add_subcommand(
+      "dump", "Print every decoded setting of a codeplug file, with its pager type, layout and codeplug "
+              "version, as one JSON object.");
+  struct Options {
+    std::string path;
+    bool raw = false;
+  };
+  auto options = std::make_shared<Options>();
+  command->add_option("FILE", options->path, "The codeplug file (.cp), or with --raw a bare image")->required();
+  command->add_flag("--raw", options->raw, "FILE is a bare image of any layout A to H (the pager type in byte 1)");
+  return {command, [options] { return runDump(options->path, options->raw); }};
 }
 
 }  // namespace kpps::cli

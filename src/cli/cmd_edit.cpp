@@ -1,8 +1,9 @@
 // kpps edit [--raw] FILE [name=value ...] -o OUT [--yes]: loads a codeplug
 // file (or a bare image), stores each assignment as the editor would, and
 // saves through the same load and save flows as the window.
+#include <CLI/CLI.hpp>
 #include <cstdio>
-#include <optional>
+#include <memory>
 
 #include "cli_operator.h"
 #include "codeplug/codeplug_file.h"
@@ -16,40 +17,12 @@ namespace kpps::cli {
 
 namespace {
 
-constexpr const char* kUsage = "usage: kpps edit [--raw] FILE [name=value ...] -o OUT [--yes]";
-
 struct EditArgs {
   std::string input, output;
   std::vector<std::string> assignments;
   bool yes = false;
   bool raw = false;
 };
-
-std::optional<EditArgs> parse(const Args& args) {
-  EditArgs out;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg == "-o" || arg == "--output") {
-      if (++i == args.size() || !out.output.empty()) return std::nullopt;
-      out.output = args[i];
-    } else if (arg == "--yes") {
-      out.yes = true;
-    } else if (arg == "--raw") {
-      out.raw = true;
-    } else if (arg.starts_with("-")) {
-      return std::nullopt;
-    } else if (const auto eq = arg.find('='); eq != std::string::npos) {
-      if (eq == 0) return std::nullopt;
-      out.assignments.push_back(arg);
-    } else if (out.input.empty()) {
-      out.input = arg;
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (out.input.empty() || out.output.empty()) return std::nullopt;
-  return out;
-}
 
 // Stores every assignment; reports the first refused one and returns false.
 bool applyAssignments(Codeplug& codeplug, const std::vector<std::string>& assignments) {
@@ -82,12 +55,7 @@ bool applyAssignments(Codeplug& codeplug, const std::vector<std::string>& assign
   return lost.empty();
 }
 
-}  // namespace
-
-int cmdEdit(const Args& args) {
-  const auto edit = parse(args);
-  if (!edit) return usageError(kUsage);
-
+int runEdit(const EditArgs* edit) {
   CliOperator op(edit->yes, std::nullopt);
   Codeplug codeplug;
   if (edit->raw) {
@@ -108,6 +76,29 @@ int cmdEdit(const Args& args) {
   const int saved = saveCodeplug(codeplug, edit->output, op);
   if (saved == Result::FileFailed) std::fprintf(stderr, "kpps: cannot write %s\n", edit->output.c_str());
   return saved == Result::Ok ? 0 : 1;
+}
+
+// An assignment is "name=value" with a name.
+std::string checkAssignment(const std::string& text) {
+  const std::size_t eq = text.find('=');
+  if (eq == std::string::npos || eq == 0) return "'" + text + "' is not of the form name=value";
+  return {};
+}
+
+}  // namespace
+
+Command addEditCommand(CLI::App& kpps) {
+  CLI::App* command = kpps.add_subcommand(
+      "edit", "Load a codeplug file, store each assignment as the editor would (with its checks), and save "
+              "the result through the same save as the window.");
+  auto edit = std::make_shared<EditArgs>();
+  command->add_option("FILE", edit->input, "The codeplug file (.cp), or with --raw a bare image")->required();
+  command->add_option("ASSIGNMENT", edit->assignments, "A setting to store, as name=value (e.g. code01=1234)")
+      ->check(CLI::Validator(checkAssignment, "name=value"));
+  command->add_option("-o,--output", edit->output, "The file to write")->required()->type_name("OUT");
+  command->add_flag("--yes", edit->yes, "Answer Yes to the questions a load or save asks (otherwise No)");
+  command->add_flag("--raw", edit->raw, "FILE and the output are bare images of any layout A to H");
+  return {command, [edit] { return runEdit(edit.get()); }};
 }
 
 }  // namespace kpps::cli

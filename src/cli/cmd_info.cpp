@@ -1,6 +1,7 @@
 // kpps info FILE.cp: what a codeplug file holds, one "name: value" line each.
 // The file is checked by the strict reader only (not decoded), so the files
 // of every layout can be inspected, also those the editor does not load.
+#include <CLI/CLI.hpp>
 #include <cstdio>
 
 #include "codeplug/codeplug_file.h"
@@ -11,14 +12,11 @@
 namespace kpps::cli {
 
 namespace {
-constexpr const char* kUsage = "usage: kpps info FILE.cp";
-}
 
-int cmdInfo(const Args& args) {
-  if (args.size() != 1 || args[0].starts_with("-")) return usageError(kUsage);
-  const auto text = readTextFile(args[0]);
+int runInfo(const std::string& path) {
+  const auto text = readTextFile(path);
   if (!text) {
-    std::fprintf(stderr, "kpps: cannot read %s\n", args[0].c_str());
+    std::fprintf(stderr, "kpps: cannot read %s\n", path.c_str());
     return 1;
   }
   const auto contents = isCodeplugFile(*text) ? parseCodeplugFile(*text) : std::nullopt;
@@ -36,6 +34,18 @@ int cmdInfo(const Args& args) {
   std::printf("ideoLanguage: %d\n", codeplug.store.get(Setting::ideoLanguage));
   std::printf("memorySizeKB: %d\n", codeplug.store.get(Setting::memorySizeKB));
   return 0;
+}
+
+}  // namespace
+
+Command addInfoCommand(CLI::App& kpps) {
+  CLI::App* command = kpps.add_subcommand(
+      "info", "Print what a codeplug file holds, one \"name: value\" line each: pager type, layout, image size, "
+              "codeplug version, language and memory size. Files of every layout can be inspected, also those "
+              "the editor does not load.");
+  auto path = std::make_shared<std::string>();
+  command->add_option("FILE", *path, "The codeplug file (.cp)")->required();
+  return {command, [path] { return runInfo(*path); }};
 }
 
 }  // namespace kpps::cli

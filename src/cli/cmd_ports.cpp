@@ -1,3 +1,4 @@
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -19,11 +20,8 @@ bool portOrder(const std::string& a, const std::string& b) {
   return a < b;
 }
 
-}  // namespace
-
 // Lists the serial devices present: /dev/ttyS*, /dev/ttyUSB*, /dev/ttyACM*.
-int cmdPorts(const Args& args) {
-  if (!args.empty()) return usageError("usage: kpps ports");
+int runPorts() {
   std::vector<std::string> ports;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator("/dev", ec)) {
@@ -38,6 +36,15 @@ int cmdPorts(const Args& args) {
   std::sort(ports.begin(), ports.end(), portOrder);
   for (const std::string& p : ports) std::printf("/dev/%s\n", p.c_str());
   return 0;
+}
+
+}  // namespace
+
+Command addPortsCommand(CLI::App& kpps) {
+  CLI::App* command = kpps.add_subcommand(
+      "ports", "List the serial devices present (/dev/ttyS*, /dev/ttyUSB*, /dev/ttyACM*), one a line. Opening "
+               "one needs membership of the dialout group.");
+  return {command, runPorts};
 }
 
 }  // namespace kpps::cli

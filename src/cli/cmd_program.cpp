@@ -1,3 +1,4 @@
+#include <CLI/CLI.hpp>
 #include <cstdio>
 
 #include "codeplug/codeplug_file.h"
@@ -8,18 +9,9 @@
 namespace kpps::cli {
 
 namespace {
-constexpr const char* kUsage =
-    "usage: kpps program FILE.cp --port DEV [--password P] [--trace FILE] [--rate BPS] [--backups DIR] [--yes] "
-    "[--raw]";
-
-}  // namespace
 
 // Programs a ".cp" file (with --raw: a bare image) into the pager.
-int cmdProgram(const Args& args) {
-  LinkOptions options;
-  if (const auto error = parseLinkOptions(args, options)) return usageError(std::string(kUsage) + "\n" + *error);
-  if (options.input.empty() || !options.output.empty()) return usageError(kUsage);
-
+int runProgram(const LinkOptions& options) {
   LinkSession session(options);
   if (!session.traceOk()) std::fprintf(stderr, "kpps: cannot write the trace %s\n", options.trace.c_str());
   Codeplug& codeplug = session.codeplug();
@@ -42,6 +34,21 @@ int cmdProgram(const Args& args) {
   std::printf("Success!! programmed %s into pager type %d, serial %s\n", options.input.c_str(),
               codeplug.pager.pagerType, codeplug.pager.serialNumber.c_str());
   return 0;
+}
+
+}  // namespace
+
+Command addProgramCommand(CLI::App& kpps) {
+  CLI::App* command = kpps.add_subcommand(
+      "program", "Program a codeplug file into the pager in the fixture: read the pager's own codeplug back and "
+                 "keep it in the backups folder, check that the file suits the pager, send the settings encoded "
+                 "for it and set its clock.");
+  auto options = std::make_shared<LinkOptions>();
+  command->add_option("FILE", options->input, "The codeplug file (.cp) to program, or with --raw a bare image")
+      ->required();
+  addLinkOptions(*command, *options);
+  command->add_flag("--raw", options->raw, "FILE is a bare image, decoded before it is programmed");
+  return {command, [options] { return runProgram(*options); }};
 }
 
 }  // namespace kpps::cli

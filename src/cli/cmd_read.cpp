@@ -1,3 +1,4 @@
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <fstream>
 
@@ -9,16 +10,9 @@
 namespace kpps::cli {
 
 namespace {
-constexpr const char* kUsage =
-    "usage: kpps read --port DEV -o OUT.cp [--password P] [--trace FILE] [--rate BPS] [--yes] [--raw]";
-}
 
 // Reads the pager's codeplug into a ".cp" file (with --raw: the bare image).
-int cmdRead(const Args& args) {
-  LinkOptions options;
-  if (const auto error = parseLinkOptions(args, options)) return usageError(std::string(kUsage) + "\n" + *error);
-  if (options.output.empty() || !options.input.empty()) return usageError(kUsage);
-
+int runRead(const LinkOptions& options) {
   LinkSession session(options);
   if (!session.traceOk()) std::fprintf(stderr, "kpps: cannot write the trace %s\n", options.trace.c_str());
   const int r = session.link().read();
@@ -40,6 +34,18 @@ int cmdRead(const Args& args) {
   std::printf("read pager type %d, serial %s, firmware %s into %s\n", codeplug.pager.pagerType,
               codeplug.pager.serialNumber.c_str(), codeplug.pager.firmwareVersion.c_str(), options.output.c_str());
   return 0;
+}
+
+}  // namespace
+
+Command addReadCommand(CLI::App& kpps) {
+  CLI::App* command = kpps.add_subcommand(
+      "read", "Read the codeplug of the pager in the fixture, decode it and save it as a codeplug file.");
+  auto options = std::make_shared<LinkOptions>();
+  command->add_option("-o,--output", options->output, "The codeplug file (.cp) to write")->required()->type_name("OUT");
+  addLinkOptions(*command, *options);
+  command->add_flag("--raw", options->raw, "Write the bare image instead of a codeplug file");
+  return {command, [options] { return runRead(*options); }};
 }
 
 }  // namespace kpps::cli

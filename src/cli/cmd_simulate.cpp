@@ -1,5 +1,6 @@
 #include <signal.h>
 
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -12,61 +13,21 @@ namespace kpps::cli {
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: kpps simulate [--type N] [--link PATH] [--password P] [--firmware TEXT] [--serial TEXT]\n"
-    "                     [--memory KB] [--image FILE] [--unprogrammed] [--attempts N] [--store-ms MS]\n"
-    "                     [--no-pace] [--no-answer] [--silence-after N] [--garbage] [--bad-checksum N]\n"
-    "                     [--refuse N] [--status B|D|U]";
-
-long number(const std::string& text, bool& ok) {
-  char* end = nullptr;
-  const long v = std::strtol(text.c_str(), &end, 10);
-  ok = ok && !text.empty() && *end == '\0';
-  return v;
-}
-
-}  // namespace
+struct SimulateOptions {
+  sim::PagerConfig config;
+  std::filesystem::path link, imageFile;
+  long storeMs = -1;  // -1: the pager's own store time
+  std::string status;  // "B", "D" or "U"; empty: the pager's own
+  bool noPace = false;
+};
 
 // Runs the virtual pager on a pseudo-terminal until killed, printing the
 // port to open.
-int cmdSimulate(const Args& args) {
-  sim::PagerConfig config;
-  std::filesystem::path link, imageFile;
-  bool pace = true;
-  bool ok = true;
-  for (std::size_t i = 0; i < args.size() && ok; ++i) {
-    const std::string& a = args[i];
-    const bool hasValue = i + 1 < args.size();
-    const std::string v = hasValue ? args[i + 1] : std::string();
-    auto take = [&] {
-      ok = ok && hasValue;
-      ++i;
-      return v;
-    };
-    if (a == "--type") config.pagerType = int(number(take(), ok));
-    else if (a == "--link") link = take();
-    else if (a == "--password") config.password = take();
-    else if (a == "--firmware") config.firmwareVersion = take();
-    else if (a == "--serial") config.serialNumber = take();
-    else if (a == "--memory") config.memorySizeKB = int(number(take(), ok));
-    else if (a == "--image") imageFile = take();
-    else if (a == "--attempts") config.passwordAttempts = int(number(take(), ok));
-    else if (a == "--store-ms") config.storeTime = Millis(number(take(), ok));
-    else if (a == "--silence-after") config.silenceAfter = number(take(), ok);
-    else if (a == "--bad-checksum") config.badChecksumReads = int(number(take(), ok));
-    else if (a == "--refuse") config.refusedBlocks = int(number(take(), ok));
-    else if (a == "--status") {
-      const std::string s = take();
-      ok = ok && (s == "B" || s == "D" || s == "U");
-      config.statusOverride = ok ? s[0] : 0;
-    } else if (a == "--unprogrammed") config.unprogrammed = true;
-    else if (a == "--no-pace") pace = false;
-    else if (a == "--no-answer") config.noAnswer = true;
-    else if (a == "--garbage") config.garbageAnswer = true;
-    else ok = false;
-  }
-  if (!ok) return usageError(kUsage);
-  if (config.pagerType < 0 || config.pagerType > 255) return usageError(kUsage);
+int runSimulate(SimulateOptions& options) {
+  sim::PagerConfig& config = options.config;
+  const std::filesystem::path& imageFile = options.imageFile;
+  if (options.storeMs >= 0) config.storeTime = Millis(options.storeMs);
+  if (!options.status.empty()) config.statusOverride = options.status[0];
   if (!imageFile.empty()) {
     std::ifstream in(imageFile, std::ios::binary);
     config.image.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -83,9 +44,9 @@ int cmdSimulate(const Args& args) {
   sigaddset(&stopSignals, SIGTERM);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-  sim::VirtualPager pager(config, pace);
+  sim::VirtualPager pager(config, !options.noPace);
   std::string error;
-  if (!pager.start(error, link)) {
+  if (!pager.start(error, options.link)) {
     std::fprintf(stderr, "kpps: %s\n", error.c_str());
     return 1;
   }
@@ -98,6 +59,54 @@ int cmdSimulate(const Args& args) {
   std::fprintf(stderr, "kpps: virtual pager stopped: %d handshakes, %d reads, %d programs, %d clock sets\n",
                r.handshakes, r.reads, r.programs, r.clockSets);
   return 0;
+}
+
+}  // namespace
+
+Command addSimulateCommand(CLI::App& kpps) {
+  CLI::App* command = kpps.add_subcommand(
+      "simulate", "Run a virtual pager on a pseudo-terminal until stopped (Ctrl+C), printing the port to open. "
+                  "It starts with the factory codeplug of its type; faults can be injected for trying the "
+                  "error paths.");
+  auto options = std::make_shared<SimulateOptions>();
+  sim::PagerConfig& config = options->config;
+  command->add_option("--type", config.pagerType, "The pager type code")
+      ->capture_default_str()
+      ->check(CLI::Range(0, 255));
+  command->add_option("--link", options->link, "Also make PATH a link to the pseudo-terminal")->type_name("PATH");
+  command->add_option("--password", config.password, "The pager's download password (default: not protected)")
+      ->type_name("P");
+  command->add_option("--attempts", config.passwordAttempts, "Password attempts before the pager refuses")
+      ->capture_default_str();
+  command->add_option("--firmware", config.firmwareVersion, "The firmware version the pager reports")
+      ->type_name("TEXT");
+  command->add_option("--serial", config.serialNumber, "The serial number")->capture_default_str();
+  command->add_option("--memory", config.memorySizeKB, "The memory size in KB")->capture_default_str();
+  command->add_option("--image", options->imageFile,
+                      "Start with this bare image (as written by kpps read --raw) instead of the factory codeplug")
+      ->type_name("FILE");
+  command->add_flag("--unprogrammed", config.unprogrammed, "The pager has never been programmed");
+  command->add_option("--store-ms", options->storeMs, "Time to store a programmed block, in ms (default 200)")
+      ->check(CLI::NonNegativeNumber)
+      ->type_name("MS");
+  command->add_flag("--no-pace", options->noPace, "Send at once instead of at the line's bit rate");
+  const std::string faults = "Faults";
+  command->add_flag("--no-answer", config.noAnswer, "Never answer")->group(faults);
+  command->add_option("--silence-after", config.silenceAfter, "Stop sending after N bytes")
+      ->type_name("N")
+      ->group(faults);
+  command->add_flag("--garbage", config.garbageAnswer, "Answer the handshake with a byte that is no type code")
+      ->group(faults);
+  command->add_option("--bad-checksum", config.badChecksumReads, "Send the first N blocks with a wrong checksum")
+      ->type_name("N")
+      ->group(faults);
+  command->add_option("--refuse", config.refusedBlocks, "Refuse the first N programmed blocks")
+      ->type_name("N")
+      ->group(faults);
+  command->add_option("--status", options->status, "Send this status byte in every frame")
+      ->check(CLI::IsMember({"B", "D", "U"}))
+      ->group(faults);
+  return {command, [options] { return runSimulate(*options); }};
 }
 
 }  // namespace kpps::cli

@@ -1,27 +1,45 @@
 #pragma once
-// The subcommands of kpps. Each lives in its own cmd_*.cpp; main.cpp only
-// dispatches. Arguments exclude the program and command names.
+// The commands of kpps. Each lives in its own cmd_*.cpp and adds itself to the
+// command line with its options and help texts; main.cpp parses the command
+// line and runs the chosen command.
+#include <functional>
 #include <string>
-#include <vector>
 
 #include "link/operator.h"
 
+namespace CLI {
+class App;
+}
+
 namespace kpps::cli {
 
-using Args = std::vector<std::string>;
+// A command on the command line, and what runs it once the command line has
+// been parsed: `run` returns the exit status.
+struct Command {
+  CLI::App* app;
+  std::function<int()> run;
+};
 
-int cmdInfo(const Args& args);      // kpps info FILE.cp
-int cmdEdit(const Args& args);      // kpps edit FILE.cp [name=value ...] -o OUT.cp
-int cmdDump(const Args& args);      // kpps dump [--raw] FILE
-int cmdDiff(const Args& args);      // kpps diff A.cp B.cp
-int cmdPorts(const Args& args);     // kpps ports
-int cmdRead(const Args& args);      // kpps read --port DEV -o OUT.cp [--password P] [--trace FILE]
-int cmdProgram(const Args& args);   // kpps program FILE.cp --port DEV [--password P] [--trace FILE]
-int cmdSimulate(const Args& args);  // kpps simulate [options]
+// Each adds its command to `kpps`.
+Command addInfoCommand(CLI::App& kpps);      // kpps info FILE.cp
+Command addEditCommand(CLI::App& kpps);      // kpps edit FILE.cp [name=value ...] -o OUT.cp
+Command addDumpCommand(CLI::App& kpps);      // kpps dump [--raw] FILE
+Command addDiffCommand(CLI::App& kpps);      // kpps diff A.cp B.cp
+Command addPortsCommand(CLI::App& kpps);     // kpps ports
+Command addReadCommand(CLI::App& kpps);      // kpps read --port DEV -o OUT.cp
+Command addProgramCommand(CLI::App& kpps);   // kpps program FILE.cp --port DEV
+Command addSimulateCommand(CLI::App& kpps);  // kpps simulate [options]
 
-// Shared exits: a usage error prints the usage line and returns 2; a refused
-// input prints "kpps: error <code>: <message>" and returns 1.
-int usageError(const std::string& usage);
+// Exit statuses.
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;  // a refused input or a failed operation
+constexpr int kExitUsage = 2;   // the command line is wrong
+
+// A usage error: one line "kpps COMMAND: what; see 'kpps COMMAND --help'" on
+// standard error, and the exit status 2.
+int usageError(const CLI::App& command, const std::string& what);
+
+// A refused input: "kpps: error <code>: <message>" on standard error, exit status 1.
 int resultError(int code);
 int resultError(int code, const MessageArgs& args);
 

@@ -1,3 +1,4 @@
+#include <CLI/CLI.hpp>
 #include <cstdio>
 
 #include "commands.h"
@@ -5,16 +6,27 @@
 
 namespace kpps::cli {
 
-int usageError(const std::string& usage) {
-  std::fprintf(stderr, "%s\n", usage.c_str());
-  return 2;
+namespace {
+
+// "kpps" for the program itself, "kpps edit" for a command.
+std::string commandPath(const CLI::App& command) {
+  const CLI::App* parent = command.get_parent();
+  return parent ? commandPath(*parent) + " " + command.get_name() : std::string("kpps");
+}
+
+}  // namespace
+
+int usageError(const CLI::App& command, const std::string& what) {
+  const std::string path = commandPath(command);
+  std::fprintf(stderr, "%s: %s; see '%s --help'\n", path.c_str(), oneLine(what).c_str(), path.c_str());
+  return kExitUsage;
 }
 
 int resultError(int code) { return resultError(code, {}); }
 
 int resultError(int code, const MessageArgs& args) {
   std::fprintf(stderr, "kpps: error %d: %s\n", code, oneLine(messageFor(code, args).text).c_str());
-  return 1;
+  return kExitFailed;
 }
 
 }  // namespace kpps::cli

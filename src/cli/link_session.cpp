@@ -1,30 +1,26 @@
 #include "link_session.h"
 
+#include <CLI/CLI.hpp>
 #include <cstdlib>
 
 namespace kpps::cli {
 
-std::optional<std::string> parseLinkOptions(const Args& args, LinkOptions& out) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    auto value = [&]() -> std::optional<std::string> {
-      if (i + 1 >= args.size()) return std::nullopt;
-      return args[++i];
-    };
-    std::optional<std::string> v;
-    if (a == "--port" && (v = value())) out.port = *v;
-    else if (a == "--password" && (v = value())) out.password = *v;
-    else if (a == "--trace" && (v = value())) out.trace = *v;
-    else if (a == "--backups" && (v = value())) out.backups = *v;
-    else if (a == "-o" && (v = value())) out.output = *v;
-    else if (a == "--rate" && (v = value())) out.rate = unsigned(std::strtoul(v->c_str(), nullptr, 10));
-    else if (a == "--yes") out.yes = true;
-    else if (a == "--raw") out.raw = true;
-    else if (!a.empty() && a[0] != '-' && out.input.empty()) out.input = a;
-    else return "unknown or incomplete option " + a;
-  }
-  if (out.port.empty()) return "--port DEV is required";
-  return std::nullopt;
+void addLinkOptions(CLI::App& command, LinkOptions& options) {
+  command.add_option("--port", options.port, "The serial device of the programming fixture (see kpps ports)")
+      ->required()
+      ->type_name("DEV");
+  command.add_option("--password", options.password, "The pager's download password, for a protected pager")
+      ->type_name("P");
+  command.add_option("--trace", options.trace, "Write every byte sent and received to FILE")->type_name("FILE");
+  command.add_option("--rate", options.rate, "The bit rate of the line")
+      ->capture_default_str()
+      ->check(CLI::PositiveNumber)
+      ->type_name("BPS");
+  command.add_option("--backups", options.backups,
+                     "The folder where a program keeps the pager's own codeplug first "
+                     "(default: ~/.local/share/Kestra PPS/backups)")
+      ->type_name("DIR");
+  command.add_flag("--yes", options.yes, "Answer Yes to the questions asked on the way (otherwise No)");
 }
 
 std::filesystem::path defaultBackupFolder() {

@@ -15,6 +15,10 @@
 #include "link/posix_serial_line.h"
 #include "link/tracing_serial_line.h"
 
+namespace CLI {
+class App;
+}
+
 namespace kpps::cli {
 
 struct LinkOptions {
@@ -29,9 +33,9 @@ struct LinkOptions {
   std::filesystem::path input;   // program: the file to program
 };
 
-// Parses the options; the one positional argument goes to `input`. Returns
-// an error text, or nullopt.
-std::optional<std::string> parseLinkOptions(const Args& args, LinkOptions& out);
+// Adds the options that kpps read and kpps program share: --port (required),
+// --password, --trace, --rate, --backups and --yes.
+void addLinkOptions(CLI::App& command, LinkOptions& options);
 
 // The folder for the pager backups: --backups, else the user's data folder.
 std::filesystem::path defaultBackupFolder();

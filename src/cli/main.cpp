@@ -1,37 +1,27 @@
-#include <cstdio>
-#include <string>
-#include <string_view>
+// kpps: parses the command line and runs the chosen command.
+#include <CLI/CLI.hpp>
+#include <vector>
 
+#include "command_line.h"
 #include "commands.h"
-#include "common/version.h"
-
-namespace {
-
-struct Command {
-  std::string_view name;
-  int (*run)(const kpps::cli::Args&);
-};
-
-constexpr Command kCommands[] = {
-    {"info", kpps::cli::cmdInfo},       {"edit", kpps::cli::cmdEdit},
-    {"dump", kpps::cli::cmdDump},       {"diff", kpps::cli::cmdDiff},
-    {"ports", kpps::cli::cmdPorts},     {"read", kpps::cli::cmdRead},
-    {"program", kpps::cli::cmdProgram}, {"simulate", kpps::cli::cmdSimulate},
-};
-
-constexpr const char* kUsage =
-    "usage: kpps --version | info | edit | dump | diff | ports | read | program | simulate ...";
-
-}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return kpps::cli::usageError(kUsage);
-  const std::string_view name = argv[1];
-  if (name == "--version") {
-    std::printf("kpps %s\n", kpps::kProgramVersion);
-    return 0;
+  using namespace kpps::cli;
+  CLI::App kpps;
+  std::vector<Command> commands;
+  for (auto add : {addInfoCommand, addDumpCommand, addEditCommand, addDiffCommand, addPortsCommand,
+                   addReadCommand, addProgramCommand, addSimulateCommand})
+    commands.push_back(add(kpps));
+  CLI::App& completion = addCompletionCommand(kpps);
+  describeProgram(kpps);
+
+  try {
+    kpps.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return reportParseError(kpps, e);
   }
-  for (const Command& command : kCommands)
-    if (command.name == name) return command.run(kpps::cli::Args(argv + 2, argv + argc));
-  return kpps::cli::usageError(kUsage);
+  if (completion.parsed()) return printCompletionWords(kpps, completion);
+  for (const Command& command : commands)
+    if (command.app->parsed()) return command.run();
+  return kExitUsage;  // not reached: a command is required
 }

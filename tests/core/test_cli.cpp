@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "codeplug/srecord_writer.h"
@@ -104,12 +105,14 @@ TEST(KppsCommands, RefusedInputsAndUsage) {
       // Settings the layout has no place for.
       {"edit g.cp lcdAdjust1=7 -o out.cp", 1, "kpps: lcdAdjust1 cannot be stored in a type-158 codeplug (it would read back as '0')\n"},
       {"edit d.cp frequency2=149.00000 -o out.cp", 1, "kpps: frequency2 cannot be stored in a type-145 codeplug"},
-      {"edit h.cp", 2, "usage: kpps edit"},
-      {"edit -o out.cp", 2, "usage: kpps edit"},
-      {"edit h.cp -o", 2, "usage: kpps edit"},
-      {"edit h.cp --bogus -o out.cp", 2, "usage: kpps edit"},
-      {"info", 2, "usage: kpps info"},
-      {"info h.cp a.cp", 2, "usage: kpps info"},
+      {"edit h.cp", 2, "kpps edit: "},
+      {"edit -o out.cp", 2, "kpps edit: "},
+      {"edit h.cp -o", 2, "kpps edit: "},
+      {"edit h.cp --bogus -o out.cp", 2, "kpps edit: "},
+      {"info", 2, "kpps info: "},
+      {"info h.cp a.cp", 2, "kpps info: "},
+      {"edit h.cp =5 -o out.cp", 2, "kpps edit: "},
+      {"edit h.cp a.cp -o out.cp", 2, "kpps edit: "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
@@ -117,6 +120,49 @@ TEST(KppsCommands, RefusedInputsAndUsage) {
     EXPECT_EQ(run.status, c.status);
     EXPECT_EQ(run.err.substr(0, std::string(c.errStart).size()), c.errStart) << run.err;
     EXPECT_FALSE(std::filesystem::exists(folder / "out.cp"));
+  }
+}
+
+// Help and version go to standard output with exit status 0; a usage error is
+// one line on standard error naming the command, with exit status 2.
+TEST(KppsCommandLine, HelpVersionAndUsageErrors) {
+  ScratchFolder folder;
+  const KppsRun help = runKpps(folder, "--help");
+  EXPECT_EQ(help.status, 0);
+  for (const char* command : {"info", "dump", "edit", "diff", "ports", "read", "program", "simulate"}) {
+    SCOPED_TRACE(command);
+    EXPECT_NE(help.out.find(std::string("  ") + command + " "), std::string::npos) << help.out;
+    const KppsRun commandHelp = runKpps(folder, std::string(command) + " --help");
+    EXPECT_EQ(commandHelp.status, 0);
+    EXPECT_NE(commandHelp.out.find(std::string("kpps ") + command), std::string::npos) << commandHelp.out;
+    EXPECT_EQ(commandHelp.err, "");
+  }
+  EXPECT_NE(runKpps(folder, "program --help").out.find("--backups"), std::string::npos);
+
+  const KppsRun version = runKpps(folder, "--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("kpps ", 0), 0u) << version.out;
+
+  struct Case { const char* arguments; const char* errStart; };
+  const Case cases[] = {
+      {"", "kpps: "},
+      {"frobnicate", "kpps: "},
+      {"--bogus", "kpps: "},
+      {"read -o x.cp", "kpps read: --port is required"},
+      {"read --port /dev/null -o x.cp --rate fast", "kpps read: "},
+      {"program --port /dev/null", "kpps program: FILE is required"},
+      {"simulate --type 300", "kpps simulate: "},
+      {"simulate --status X", "kpps simulate: "},
+      {"ports extra", "kpps ports: "},
+      {"diff a.cp", "kpps diff: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const KppsRun run = runKpps(folder, c.arguments);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err.rfind(c.errStart, 0), 0u) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.out, "");
   }
 }
 
