@@ -90,7 +90,7 @@ TEST(FrequencyRange, TableOfCases) {
       // Family 8: band 2 is wide without a serial number or from ANNPKCA000 on.
       {145, 1, true, 0, "152.50000", "", std::nullopt, Result::Ok},
       {145, 2, true, 0, "152.50000", "", std::nullopt, Result::Ok},
-      {145, 2, true, 0, "152.50000", "", kNewSerial, 1},
+      {145, 2, true, 0, "152.50000", "", kNewSerial, Result::Ok},
       {145, 2, true, 0, "152.50000", "", kOldSerial, -104},
       {145, 2, true, 0, "163.50000", "", std::nullopt, Result::Ok},
       {145, 2, true, 0, "163.50000", "", kOldSerial, -104},

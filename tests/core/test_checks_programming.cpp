@@ -93,7 +93,7 @@ TEST(ProgrammingChecks, PromptLanguageOfAnotherCharacterSet) {
     b.store().setText(Setting::powerUpPrompt, "BONJOUR");
     b.op.answer = kAnswerNo;
     const SettingsStore before = b.store();
-    EXPECT_EQ(b.run(), c.asked ? 0 : 1);
+    EXPECT_EQ(b.run(), c.asked ? Result::Stopped : Result::Ok);
     EXPECT_EQ(b.op.confirmations, c.asked ? std::vector<int>{-63} : std::vector<int>{});
     if (c.asked) {
       EXPECT_EQ(b.store(), before);  // No changes nothing

@@ -308,7 +308,8 @@ TEST_F(EditorCodePages, IdeographicMixing) {
     int result;
     int numericCanned;
   };
-  for (const Case& c : {Case{1, "IAAA", 0, 5}, Case{1, "INXX", 1, 1}, Case{2, "INXX", 1, 2}, Case{1, "ANXX", 1, 0}}) {
+  for (const Case& c : {Case{1, "IAAA", Result::Stopped, 5}, Case{1, "INXX", Result::Ok, 1}, Case{2, "INXX", Result::Ok, 2},
+                        Case{1, "ANXX", Result::Ok, 0}}) {
     load(33);
     op.messages.clear();
     codeplug.pager.firmwareFlags.set(Firmware::R0101);
@@ -316,7 +317,7 @@ TEST_F(EditorCodePages, IdeographicMixing) {
     store.set(Setting::ideoNumericCanned, 5);
     setCode(1, "0000100", kIndividual, c.functions);
     EXPECT_EQ(pages.verifyCodePages(), c.result) << c.functions;
-    EXPECT_EQ(op.messages, c.result == 0 ? Messages{-68} : Messages{}) << c.functions;
+    EXPECT_EQ(op.messages, c.result == Result::Stopped ? Messages{-68} : Messages{}) << c.functions;
     EXPECT_EQ(store.get(Setting::ideoNumericCanned), c.numericCanned) << c.functions;
   }
 }

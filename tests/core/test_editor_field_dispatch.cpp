@@ -15,7 +15,7 @@ using test::EditorFixture;
 struct RecordingPage : PageHandler {
   int page;
   std::vector<std::string>* log;
-  int verifyResult = 1;
+  int verifyResult = Result::Ok;
   RecordingPage(int p, std::vector<std::string>* l) : page(p), log(l) {}
 
   void enterField(int id, ControlClass) override { log->push_back("enter " + std::to_string(id)); }
@@ -136,9 +136,9 @@ TEST_F(EditorFieldDispatch, PageMovesCheckTheActivePageFirst) {
   std::array<bool, 15> visible{};
   for (int page : {0, 1, 5, 6, 7, 9, 10, 11, 12}) visible[static_cast<std::size_t>(page)] = true;
   dispatch.setActivePage(12);
-  moreFeatures.verifyResult = 0;
+  moreFeatures.verifyResult = Result::Stopped;
   EXPECT_EQ(dispatch.movePage(true, visible), 12);
-  moreFeatures.verifyResult = 1;
+  moreFeatures.verifyResult = Result::Ok;
   EXPECT_EQ(dispatch.movePage(true, visible), 0);
   EXPECT_EQ(dispatch.activePage(), 0);
   dispatch.setActivePage(8);  // the source pages move on the prompt memory check

@@ -60,7 +60,7 @@ PagerConfig pagerOf(int type, std::string password = {}) {
 TEST(LinkPty, ReadsAnUnprotectedPagerAt57600) {
   PtyBench b(pagerOf(152));
   ASSERT_TRUE(b.started);
-  EXPECT_EQ(b.link->read(), 1);
+  EXPECT_EQ(b.link->read(), Result::Ok);
   EXPECT_TRUE(b.imageMatchesPager());
   EXPECT_EQ(b.pager.record().lastBlockRate, 57600u);
   EXPECT_EQ(b.codeplug.pager.serialNumber, "KS00012345");
@@ -71,7 +71,7 @@ TEST(LinkPty, ReadsAProtectedPagerWithOnePasswordPrompt) {
   ASSERT_TRUE(b.started);
   b.op.password = "open sesam";
   PagerConfig c;
-  EXPECT_EQ(b.link->read(), 1);
+  EXPECT_EQ(b.link->read(), Result::Ok);
   EXPECT_EQ(b.op.prompts.size(), 1u);
   const auto expected = pagerPasswordBytes("OPEN SESAM");
   EXPECT_EQ(b.pager.record().lastPasswordBytes, std::vector<Byte>(expected.begin(), expected.end()));
@@ -117,7 +117,7 @@ TEST(LinkPty, IdentifyTypeIsRefused) {
 TEST(LinkPty, ProgramsThenSetsTheClock) {
   PtyBench b(pagerOf(152));
   ASSERT_TRUE(b.started);
-  ASSERT_EQ(b.link->read(), 1);
+  ASSERT_EQ(b.link->read(), Result::Ok);
   b.codeplug.store.setText(Setting::ICN, "INV0000042");
   EXPECT_EQ(b.link->program(), 0);
   EXPECT_TRUE(b.op.shown.empty());
@@ -132,7 +132,7 @@ TEST(LinkPty, ProgramsThenSetsTheClock) {
   // What was programmed comes back on the next read.
   b.codeplug.image.clear();
   b.codeplug.store.setText(Setting::ICN, "");
-  EXPECT_EQ(b.link->read(), 1);
+  EXPECT_EQ(b.link->read(), Result::Ok);
   const auto back = b.codeplug.image.span(0, kept.size() - 1);
   EXPECT_TRUE(std::equal(back.begin(), back.end(), sent.all().begin()));
   EXPECT_EQ(b.codeplug.store.text(Setting::ICN), "INV0000042");
@@ -143,7 +143,7 @@ TEST(LinkPty, RefusedBlock) {
   c.refusedBlocks = 1;
   PtyBench b(c);
   ASSERT_TRUE(b.started);
-  ASSERT_EQ(b.link->read(), 1);
+  ASSERT_EQ(b.link->read(), Result::Ok);
   EXPECT_EQ(b.link->program(), Result::BlockRefused);
   EXPECT_EQ(b.op.shown, std::vector<int>{Result::BlockRefused});
   EXPECT_EQ(b.pager.record().programs, 0);

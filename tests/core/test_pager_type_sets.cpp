@@ -50,8 +50,11 @@ TEST(PagerTypeSets, LayoutHTypesAreInExactlyOneFirmwareLine) {
 
 TEST(PagerTypeSets, UnknownTypesAreInNoSet) {
   for (int type : {0, 255, 204, 36})
-    for (unsigned bit = 0; bit < 33; ++bit)
-      if (!(type == 204 && TypeSet(1ULL << bit) == kLegacy)) EXPECT_FALSE(inTypeSet(type, TypeSet(1ULL << bit))) << type;
+    for (unsigned bit = 0; bit < 33; ++bit) {
+      const TypeSet set = TypeSet(1ULL << bit);
+      if (type == 204 && set == kLegacy) continue;  // a legacy model known only from the link
+      EXPECT_FALSE(inTypeSet(type, set)) << type << " set bit " << bit;
+    }
   EXPECT_FALSE(hasLayoutBOrC(255));
   EXPECT_FALSE(hasNewerLayout(255));
 }
