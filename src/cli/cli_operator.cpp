@@ -55,4 +55,6 @@ void CliOperator::showText(const std::string& caption, const std::string& text) 
   std::fprintf(stderr, "kpps: %s: %s\n", caption.c_str(), oneLine(text).c_str());
 }
 
+void CliOperator::showBox(const MessageText& box) { showText(box.caption, box.text); }
+
 }  // namespace kpps::cli

@@ -19,6 +19,7 @@ class CliOperator : public Operator {
   std::optional<std::string> askPassword(const std::string& prompt) override;
   void progress(int percent, const std::string& status) override;
   void showText(const std::string& caption, const std::string& text) override;
+  void showBox(const MessageText& box) override;
 
   bool wasShown(int code) const { return shown_.count(code) != 0; }
   void endProgress();

@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 
+#include "link/link_settings.h"
+
 namespace kpps::cli {
 
 void addLinkOptions(CLI::App& command, LinkOptions& options) {
@@ -23,14 +25,6 @@ void addLinkOptions(CLI::App& command, LinkOptions& options) {
   command.add_flag("--yes", options.yes, "Answer Yes to the questions asked on the way (otherwise No)");
 }
 
-std::filesystem::path defaultBackupFolder() {
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
-    return std::filesystem::path(data) / "Kestra PPS" / "backups";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return std::filesystem::path(home) / ".local" / "share" / "Kestra PPS" / "backups";
-  return "kpps-backups";
-}
-
 LinkSession::LinkSession(const LinkOptions& options)
     : traceRequested_(!options.trace.empty()), op_(options.yes, options.password) {
   SerialLine* line = &device_;
@@ -41,11 +35,9 @@ LinkSession::LinkSession(const LinkOptions& options)
       line = tracing_.get();
     }
   }
-  LinkSettings settings;
-  settings.portName = options.port;
-  settings.bitRate = options.rate;
-  settings.backupFolder = options.backups.empty() ? defaultBackupFolder() : options.backups;
-  settings.legacyBackupFolder = settings.backupFolder;
+  BackupFolders folders = backupFolders();
+  if (!options.backups.empty()) folders.pagerBackups = options.backups;
+  const LinkSettings settings = linkSettingsFor(portConfiguration(options.port, int(options.rate)), folders);
   link_ = std::make_unique<PagerLink>(*line, clock_, op_, codeplug_, settings);
 }
 

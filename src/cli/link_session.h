@@ -37,9 +37,6 @@ struct LinkOptions {
 // --password, --trace, --rate, --backups and --yes.
 void addLinkOptions(CLI::App& command, LinkOptions& options);
 
-// The folder for the pager backups: --backups, else the user's data folder.
-std::filesystem::path defaultBackupFolder();
-
 class LinkSession {
  public:
   explicit LinkSession(const LinkOptions& options);

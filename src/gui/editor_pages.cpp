@@ -107,13 +107,6 @@ void EditorPages::showCodeplug(const AppState& state) {
   binding_->redraw();
 }
 
-void EditorPages::showAllPages() {
-  model_->codePages().showCodePages(0);
-  // The prompt pages take their language again from the shown values.
-  if (PageHandler* prompts = model_->dispatcher().handler(5)) prompts->storeField(kLanguageField);
-  binding_->redraw();
-}
-
 int EditorPages::commit() {
   const int result = model_->dispatcher().commitAndValidate(binding_->captureFocusedField());
   binding_->redraw();

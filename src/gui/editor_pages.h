@@ -38,8 +38,6 @@ class EditorPages : public QObject {
   // After a read or a load: the pages laid out for the pager type and every
   // field shown from the store.
   void showCodeplug(const AppState& state);
-  // Every page shown again from the store (after Set To Defaults).
-  void showAllPages();
   // Stores the focused field and validates every page; Result::Ok when all are valid.
   int commit();
 

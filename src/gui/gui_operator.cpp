@@ -23,6 +23,8 @@ void GuiOperator::showText(const std::string& caption, const std::string& text) 
   dialogs_.show({caption, text, MessageIcon::Error});
 }
 
+void GuiOperator::showBox(const MessageText& box) { dialogs_.show(box); }
+
 int GuiOperator::askMemorySizeAndSerial() { return memoryDialog_ ? memoryDialog_() : Operator::askMemorySizeAndSerial(); }
 
 }  // namespace kpps

@@ -21,6 +21,7 @@ class GuiOperator : public Operator {
   std::optional<std::string> askPassword(const std::string& prompt) override;
   void progress(int percent, const std::string& status) override;
   void showText(const std::string& caption, const std::string& text) override;
+  void showBox(const MessageText& box) override;
   int askMemorySizeAndSerial() override;
 
   // Opens the memory size and serial number dialog; without one the

@@ -35,6 +35,9 @@ class MarshallingOperator : public Operator {
   void showText(const std::string& caption, const std::string& text) override {
     onUi([&] { ui_.showText(caption, text); });
   }
+  void showBox(const MessageText& box) override {
+    onUi([&] { ui_.showBox(box); });
+  }
   int askMemorySizeAndSerial() override {
     int answer = Result::Cancelled;
     onUi([&] { answer = ui_.askMemorySizeAndSerial(); });

@@ -2,7 +2,6 @@
 
 #include <QTabWidget>
 
-#include "codeplug/codeplug_image.h"
 #include "home_page.h"
 
 namespace kpps {
@@ -25,14 +24,6 @@ const std::array<PageEntry, kPageCount> kPages = {{
     {"tsPage14", "Encryption"},
 }};
 
-namespace {
-
-// The newer layouts say in the top two bits of this byte how many groups of
-// four codes the pager has.
-constexpr std::size_t kModelCodeByte = 0x03c;
-
-}  // namespace
-
 QTabWidget* createPageControl(QWidget* parent) {
   auto* pages = new QTabWidget(parent);
   pages->setObjectName("mainPgc");
@@ -42,15 +33,6 @@ QTabWidget* createPageControl(QWidget* parent) {
     pages->addTab(page, QString::fromUtf8(kPages[i].caption));
   }
   return pages;
-}
-
-PageSet pageSetFor(const CodeplugImage& image) {
-  if (!inTypeSet(image.pagerType(), kProgrammable)) return {8, {}};
-  switch (bitsOf(image.at(kModelCodeByte), 6, 2)) {
-    case 3: return {13, {}};
-    case 2: return {10, {3, 4, 8}};
-    default: return {9, {2, 3, 4, 8}};
-  }
 }
 
 void showPageSet(QTabWidget& pages, const PageSet& set) {

@@ -2,16 +2,14 @@
 // The page control of the main window: fifteen pages addressed by index
 // everywhere in the program, and the page set shown for a pager type.
 #include <array>
-#include <vector>
 
 #include "editor/page_indexes.h"
+#include "editor/page_set.h"
 
 class QTabWidget;
 class QWidget;
 
 namespace kpps {
-
-class CodeplugImage;
 
 struct PageEntry {
   const char* name;
@@ -22,15 +20,6 @@ extern const std::array<PageEntry, kPageCount> kPages;
 
 // Creates `mainPgc` with every page; the home page carries its key list.
 QTabWidget* createPageControl(QWidget* parent);
-
-// The editor pages of a codeplug: which of pages 0 to 13 stay hidden and how
-// many are shown (and printed).
-struct PageSet {
-  int count = 8;
-  std::vector<int> hidden;
-};
-
-PageSet pageSetFor(const CodeplugImage& image);
 
 // Shows the tabs of pages 0 to 13 but those the set hides, makes page 0
 // active and hides the home page.

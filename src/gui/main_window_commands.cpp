@@ -130,8 +130,6 @@ void MainWindow::showLoadedFile(const QString& path) {
   setWindowTitle(fileCaption(path));
   state_.currentCodeplugName = QFileInfo(path).absoluteFilePath();
   updateGaugeVisibility();
-  // The serial number only ever comes from a pager.
-  if (auto* serialNumber = findChild<QWidget*>("ed_serialNumber")) serialNumber->setEnabled(false);
   if (auto* inventoryNumber = findChild<QWidget*>("ed_ICN")) inventoryNumber->setFocus();
   action("menuLocker")->setChecked(false);
   applyMenuState();

@@ -10,15 +10,9 @@
 #include "main_pages.h"
 #include "main_status_bar.h"
 #include "main_window.h"
-#include "set_to_defaults.h"
 #include "titles.h"
-#include "window_messages.h"
 
 namespace kpps {
-namespace {
-constexpr int kPasswordPage = 10;
-
-}  // namespace
 
 void MainWindow::showEditor() {
   if (state_.currentCodeplugName.isEmpty()) {
@@ -29,8 +23,6 @@ void MainWindow::showEditor() {
   updateGaugeVisibility();
   action("menuLocker")->setChecked(false);
   editor_->showCodeplug(state_);
-  // The serial number only ever comes from a pager.
-  if (auto* serialNumber = findChild<QWidget*>("ed_serialNumber")) serialNumber->setEnabled(false);
   if (auto* inventoryNumber = findChild<QWidget*>("ed_ICN")) inventoryNumber->setFocus();
   state_.currentCodeplugName = kPagerReadName;
   setWindowTitle(pagerReadCaption());
@@ -53,16 +45,9 @@ void MainWindow::resetEditor() {
 void MainWindow::setToDefaults() {
   const int page = pages_->currentIndex();
   if (busy_ || page == kHomePage) return;
-  if (page == kPasswordPage && codeplug_->store.get(Setting::securityLevel) != 0)
-    dialogs_->show(window_messages::kRecordPassword);
-  if (operator_.confirm(Result::ConfirmDefaults) != kAnswerYes) return;
-  if (const int decoded = restoreDefaultsUnderImage(*codeplug_); decoded != Result::Ok) {
-    operator_.showMessage(decoded);
-    return;
-  }
-  editor_->showAllPages();
+  if (editor_->model().setToDefaults(page) != Result::Ok) return;
+  editor_->binding().redraw();
   // The shown values are the store's own: the field transfer counts as accepted.
-  editor_->model().context().lastStoreResult = Result::Ok;
   state_.lastFieldOk = true;
 }
 

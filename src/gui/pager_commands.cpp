@@ -14,6 +14,7 @@
 #include "editor_pages.h"
 #include "link/clock.h"
 #include "link/link_codes.h"
+#include "link/link_settings.h"
 #include "link/pager_link.h"
 #include "link/posix_serial_line.h"
 #include "link_worker.h"
@@ -21,7 +22,6 @@
 #include "main_status_bar.h"
 #include "main_window.h"
 #include "prompts/prompt_codec.h"
-#include "settings_file.h"
 #include "window_messages.h"
 
 namespace kpps {
@@ -29,7 +29,6 @@ namespace {
 
 const QString kReading = QStringLiteral("Reading - Please wait.");
 const QString kProgramming = QStringLiteral("Programming - Please wait. ");
-constexpr int kPasswordPage = 10;
 // Failures a read reports itself: the retry question, the port's own box.
 bool readSpokeItself(int code) { return code == Result::NotResponding || code == Result::PortOpenFailed; }
 
@@ -47,16 +46,7 @@ PagerCommands::~PagerCommands() = default;
 bool PagerCommands::running() const { return worker_->running(); }
 
 PagerCommands::Outcome PagerCommands::runOperation(Operation operation, const QString& status) {
-  const CommConfiguration& comm = window_.state().comm;
-  LinkSettings settings;
-  settings.portName = comm.portName;
-  settings.bitRate = unsigned(comm.bitRate);
-  settings.parityCode = comm.parityCode;
-  settings.dataSizeCode = comm.dataSizeCode;
-  settings.stopBitsCode = comm.stopBitsCode;
-  settings.timings = timings_;
-  // "~writeBeforeCP.bak" is kept in the program's folder.
-  settings.legacyBackupFolder = executableFolder().toStdString();
+  const LinkSettings settings = linkSettingsFor(window_.state().comm, backupFolders(), timings_);
 
   Codeplug& codeplug = window_.codeplug();
   Outcome outcome;
@@ -162,7 +152,7 @@ void PagerCommands::writePager() {
 
   const int page = window_.pages()->currentIndex();
   Codeplug& codeplug = window_.codeplug();
-  if (page == kPasswordPage && codeplug.store.get(Setting::securityLevel) != 0) dialogs.show(window_messages::kRecordPassword);
+  editor.model().remindToRecordPassword(page);
   if (!state.lastFieldOk) return;
 
   const PromptMemoryCheck prompts = checkPromptMemory(codeplug, &window_.op());

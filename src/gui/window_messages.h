@@ -8,10 +8,6 @@ namespace kpps::window_messages {
 // Write Pager and Save with nothing in the editor.
 inline const MessageText kNothingLoaded{"Error Message", "\nYou have to read (pager) or open the file first.\n",
                                         MessageIcon::Error};
-// Before Write Pager and Set To Defaults on the password page of a pager at
-// the maximum security level.
-inline const MessageText kRecordPassword{"successfully", "Please record your password.\nPress OK button to continue",
-                                         MessageIcon::Information};
 // After a single pager was programmed.
 inline const MessageText kSuccess{"Message", "Success!!", MessageIcon::Information};
 

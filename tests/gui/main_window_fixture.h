@@ -1,7 +1,8 @@
 #pragma once
 // A main window with recording dialogs, started, shown and active, for
 // widget tests. Its settings live in a file of the fixture's own temporary
-// folder, never in the user's settings.
+// folder, never in the user's settings, and its per-user data folder (the
+// pager backups) is another temporary folder.
 #include <memory>
 
 #include <QTabWidget>
@@ -23,6 +24,7 @@ namespace kpps::test {
 
 struct MainWindowFixture {
   QTemporaryDir settingsDir;
+  QTemporaryDir dataDir;
   RecordingDialogs* dialogs = nullptr;  // owned by the window
   std::unique_ptr<MainWindow> window;
 
@@ -31,6 +33,7 @@ struct MainWindowFixture {
   // A window on the fixture's settings file, not started yet.
   void create() {
     qputenv(kSettingsFileVariable, settingsFile().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", dataDir.path().toLocal8Bit());
     auto recorder = std::make_unique<RecordingDialogs>();
     dialogs = recorder.get();
     window = std::make_unique<MainWindow>(std::move(recorder));

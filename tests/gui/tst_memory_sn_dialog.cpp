@@ -10,35 +10,16 @@
 #include "dialogs/memory_sn_dialog.h"
 
 #ifndef Q_MOC_RUN
+#include "counting_line.h"
 #include "link/tdcomm.h"
 #include "settings/settings_store.h"
+#include "unprogrammed_pager.h"
 #endif
 
 using namespace kpps;
+using kpps::test::CountingLine;
 
 namespace {
-
-// The far end of the port: counts what is sent while it is open.
-class CountingLine : public SerialLine {
- public:
-  OpenResult open(const std::string&) override {
-    open_ = true;
-    return {true, {}};
-  }
-  void close() override { open_ = false; }
-  bool isOpen() const override { return open_; }
-  bool purge() override { return open_; }
-  bool readByte(Byte&, Millis) override { return false; }
-  bool writeByte(Byte value, Millis) override {
-    if (!open_) return false;
-    written += value == 0x55;
-    return true;
-  }
-  int written = 0;
-
- private:
-  bool open_ = false;
-};
 
 QStringList items(const QComboBox* list) {
   QStringList texts;
@@ -53,16 +34,7 @@ class MemorySnDialogTest : public QObject {
   SettingsStore store;
 
   void pager(int memoryKB, bool maildropMemory, bool maildropCode) {
-    store.clear();
-    for (int n = 0; n < 16; ++n) store.setText(nthSetting(Setting::code01, n), "       ");
-    store.set(Setting::memorySizeKB, memoryKB);
-    store.set(Setting::maildropMemory, maildropMemory ? 1 : 0);
-    store.set(Setting::personalMemorySizeCode, 99);
-    store.setText(Setting::serialNumber, "OLD0000001");
-    if (maildropCode) {
-      store.setText(Setting::code02, "0000016");
-      store.set(Setting::codeType02, 2);
-    }
+    test::setUnprogrammedPager(store, memoryKB, maildropMemory, maildropCode);
   }
 
   static QComboBox* personal(TFmMemorySn& d) { return d.findChild<QComboBox*>("cb_persMemSizeString"); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QTimer>
 
@@ -140,6 +141,28 @@ class PagerCommandsTest : public QObject {
     QCOMPARE(f.page(), kHomePage);  // a single write resets the editor
     QVERIFY(w.state().currentCodeplugName.isEmpty());
     QCOMPARE(pager->record().programs, 1);
+    QCOMPARE(code1(decoded(*pager)->store), 2000);
+  }
+
+  // Before the window programs a pager, the pager's own codeplug is kept in
+  // the per-user backups folder, as kpps program keeps it.
+  void programmingKeepsThePagersOwnCodeplug() {
+    auto pager = startPager("0001000");
+    useLine(pager->portPath());
+    f.press(Qt::Key_F3);
+    typeCode1("2000");
+    const QDir backups(QDir(f.dataDir.path()).filePath("Kestra PPS/backups"));
+    const QStringList before = backups.entryList({"*.cp"}, QDir::Files);
+    f.press(Qt::Key_F2);
+    QCOMPARE(pager->record().programs, 1);
+    QStringList kept = backups.entryList({"*.cp"}, QDir::Files);
+    for (const QString& name : before) kept.removeOne(name);
+    QCOMPARE(kept.size(), 1);
+    QVERIFY2(kept[0].startsWith("KS00012345_"), qPrintable(kept[0]));
+    auto codeplug = std::make_unique<Codeplug>();
+    ScriptedOperator op;
+    QCOMPARE(loadCodeplug(*codeplug, backups.filePath(kept[0]).toStdString(), op), 1);
+    QCOMPARE(code1(codeplug->store), 1000);  // as the pager held it
     QCOMPARE(code1(decoded(*pager)->store), 2000);
   }
 

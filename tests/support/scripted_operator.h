@@ -1,10 +1,11 @@
 #pragma once
-// The operator of the core tests: records every message and confirmation and
-// answers confirmations as the test sets `answer`.
+// The operator of the core tests: records every message, box and
+// confirmation and answers confirmations as the test sets `answer`.
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "link/messages.h"
 #include "link/operator.h"
 
 namespace kpps::test {
@@ -13,6 +14,7 @@ class ScriptedOperator : public Operator {
  public:
   std::vector<int> messages;
   std::vector<int> confirmations;
+  std::vector<MessageText> boxes;
   int answer = kAnswerYes;
 
   void showMessage(int code, const MessageArgs& = {}) override { messages.push_back(code); }
@@ -22,6 +24,7 @@ class ScriptedOperator : public Operator {
   }
   std::optional<std::string> askPassword(const std::string&) override { return std::nullopt; }
   void progress(int, const std::string&) override {}
+  void showBox(const MessageText& box) override { boxes.push_back(box); }
 };
 
 }  // namespace kpps::test

@@ -21,23 +21,22 @@ bool isWritableFolder(const fs::path& folder) {
 }
 }  // namespace
 
+std::optional<fs::path> userDataFolder(std::string_view xdgDataHome, std::string_view home) {
+  // A relative XDG_DATA_HOME is invalid and ignored.
+  if (!xdgDataHome.empty() && fs::path(xdgDataHome).is_absolute())
+    return fs::path(xdgDataHome) / kUserDataFolderName;
+  if (!home.empty()) return fs::path(home) / ".local" / "share" / kUserDataFolderName;
+  return std::nullopt;
+}
+
 std::optional<fs::path> chooseBackupFolder(const fs::path& exeFolder, std::string_view xdgDataHome,
                                            std::string_view home) {
   if (isWritableFolder(exeFolder)) return exeFolder;
-
-  // A relative XDG_DATA_HOME is invalid and ignored.
-  fs::path dataHome;
-  if (!xdgDataHome.empty() && fs::path(xdgDataHome).is_absolute())
-    dataHome = fs::path(xdgDataHome);
-  else if (!home.empty())
-    dataHome = fs::path(home) / ".local" / "share";
-  else
-    return std::nullopt;
-
-  const fs::path folder = dataHome / kUserDataFolderName;
+  const auto folder = userDataFolder(xdgDataHome, home);
+  if (!folder) return std::nullopt;
   std::error_code ec;
-  fs::create_directories(folder, ec);
-  if (!isWritableFolder(folder)) return std::nullopt;
+  fs::create_directories(*folder, ec);
+  if (!isWritableFolder(*folder)) return std::nullopt;
   return folder;
 }
 

@@ -11,6 +11,7 @@ namespace kpps {
 constexpr std::string_view kBackupBeforeWrite = "~writeBeforeCP.bak";
 constexpr std::string_view kBackupAfterConversion = "~writeAfterCP.bak";
 constexpr std::string_view kUserDataFolderName = "Kestra PPS";
+constexpr std::string_view kPagerBackupsFolderName = "backups";
 
 // The folder of the running executable (from /proc/self/exe); empty when it
 // cannot be found.
@@ -22,6 +23,10 @@ std::filesystem::path executableFolder();
 std::optional<std::filesystem::path> chooseBackupFolder(const std::filesystem::path& exeFolder,
                                                         std::string_view xdgDataHome,
                                                         std::string_view home);
+
+// The per-user data folder "Kestra PPS" for XDG_DATA_HOME (ignored unless
+// absolute) and HOME, not created; nullopt when neither gives one.
+std::optional<std::filesystem::path> userDataFolder(std::string_view xdgDataHome, std::string_view home);
 
 // The same with the process's environment.
 std::optional<std::filesystem::path> backupFolder(const std::filesystem::path& exeFolder);

@@ -17,8 +17,6 @@
 namespace kpps {
 namespace {
 
-constexpr int kLastHistoryCode = 8;  // codes 9 to 16 have no history field
-
 // The four-letter fields of the extra columns, shown on sixteen-code pagers.
 constexpr std::array kExtraLetterFields = {
     std::pair{"ed_onOffDuty", Setting::onOffDuty01},
@@ -34,7 +32,7 @@ std::vector<std::string> rowControls(int n) {
       view::codeControl("cb_codeType", n), view::codeControl("ed_onOffDuty", n),
       view::longAlertCheck(n),            view::codeControl("ed_fixAlert", n),
       view::codeControl("ed_interruptVib", n), view::codeControl("ed_crescendo", n)};
-  if (n <= kLastHistoryCode) names.push_back(view::codeControl("ed_history", n));
+  if (hasHistoryField(n)) names.push_back(view::codeControl("ed_history", n));
   for (int s = 1; s <= 4; ++s) {
     names.push_back(view::alertControl("cb_alertMode", n, s));
     names.push_back(view::alertControl("cb_alertPattern", n, s));
@@ -183,7 +181,7 @@ void CodePages::clearKeySelectorsForToneNumericSources(int n) {
 
 void CodePages::normaliseFlags() {
   const bool sixteen = sixteenOrConverter();
-  for (int n = 1; n <= kLastHistoryCode; ++n) {
+  for (int n = 1; hasHistoryField(n); ++n) {
     const Setting priority = codeSetting(Setting::priority01, n);
     const Setting history = codeSetting(Setting::history01, n);
     if (codeType(n) == kMailDrop) {
@@ -220,11 +218,11 @@ void CodePages::showCodeRow(int n, int editingFieldId) {
   const std::string maskedPriority = maskedFlagView(functions, priority);
   store_.setText(priorityS, priority);
   const bool editingPriority = editingFieldId != 0 && editingFieldId == fieldIdOf(priorityName);
-  const bool rawPriority = n <= kLastHistoryCode ? editingPriority || type == kMailDrop : editingPriority;
+  const bool rawPriority = hasHistoryField(n) ? editingPriority || type == kMailDrop : editingPriority;
   view_.setText(priorityName, rawPriority ? priority : maskedPriority);
 
   const std::string typeList = view::codeControl("cb_codeType", n);
-  if (n > kLastHistoryCode) {
+  if (!hasHistoryField(n)) {
     view_.setSelected(typeList, type);
     return;
   }
@@ -290,7 +288,7 @@ void CodePages::refreshCodeRow(int n) {
   }
   if (context_.editorLock) return;  // no row can be edited before a codeplug is in
   for (const auto& c : controls) view_.setEnabled(c, true);
-  if (n <= kLastHistoryCode) {
+  if (hasHistoryField(n)) {
     const bool history = codeType(n) == kMailDrop && store_.get(Setting::maildropMemory) != 0 &&
                          pagerType() != 32 && pagerType() != 35;
     view_.setEnabled(view::codeControl("ed_history", n), history);
@@ -298,7 +296,6 @@ void CodePages::refreshCodeRow(int n) {
 }
 
 void CodePages::refreshCodePageStates() {
-  view_.setEnabled("ed_serialNumber", false);
   for (int n = 1; n <= applicableCodes(); ++n) refreshCodeRow(n);
 
   if (sixteenOrConverter()) {

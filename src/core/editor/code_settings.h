@@ -4,6 +4,9 @@
 
 namespace kpps {
 
+// Codes 1 to 8 have a maildrop history field; codes 9 to 16 have none.
+constexpr bool hasHistoryField(int code) { return code <= 8; }
+
 inline Setting codeSetting(Setting first, int code) { return nthSetting(first, code - 1); }
 
 inline Setting sourceSetting(Setting first, int code, int source) {

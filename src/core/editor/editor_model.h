@@ -31,12 +31,29 @@ class EditorModel {
   // editor lock and show every General and Code page field.
   void showCodeplug();
 
+  // Every page shown again from the store; the prompt pages take their
+  // language again from what they show.
+  void showAllPages();
+
+  // Before Write Pager and Set To Defaults on editor page `page`: on the
+  // password page of a pager at the maximum security level the operator is
+  // reminded to record the password.
+  void remindToRecordPassword(int page);
+
+  // Set To Defaults (F9) on editor page `page`: the reminder, confirmation
+  // -95, then every setting back to its default under the image's own
+  // values and every page shown again, the field transfer counting as
+  // accepted. Result::Ok when done, Result::Stopped when the operator said
+  // No, or the decoder's code (shown) with the codeplug left as it was.
+  int setToDefaults(int page);
+
   // After each pager programmed in sequential mode: advance the Individual
   // codes by the sequential increment and the inventory number by one.
   void advanceAfterSequentialWrite();
 
  private:
   Codeplug& codeplug_;
+  Operator& operator_;
   EditorView view_;
   EditorContext context_;
   FieldDispatcher dispatcher_;

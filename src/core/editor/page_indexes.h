@@ -4,6 +4,8 @@
 namespace kpps {
 
 constexpr int kPageCount = 15;
+constexpr int kFirstPromptPage = 5;
+constexpr int kPasswordPage = 10;
 constexpr int kHomePage = 13;
 constexpr int kEncryptionPage = 14;
 

@@ -9,6 +9,8 @@
 
 namespace kpps {
 
+struct MessageText;
+
 // Values that some messages print: the frequency range of -104, the version
 // text of -107 and -93, the attempts left of -1.
 struct MessageArgs {
@@ -42,6 +44,10 @@ class Operator {
     (void)caption;
     (void)text;
   }
+
+  // A box that has no result code, with the caption, text and icon given
+  // (a reminder, a notice).
+  virtual void showBox(const MessageText& box) { (void)box; }
 
   // The memory size and serial number dialog opened before programming an
   // unprogrammed pager; 0 to go on, a negative code to stop (-17 when the

@@ -36,6 +36,7 @@ class NotingOperator : public Operator {
   std::optional<std::string> askPassword(const std::string& prompt) override { return op_.askPassword(prompt); }
   void progress(int percent, const std::string& status) override { op_.progress(percent, status); }
   void showText(const std::string& caption, const std::string& text) override { op_.showText(caption, text); }
+  void showBox(const MessageText& box) override { op_.showBox(box); }
   int askMemorySizeAndSerial() override { return op_.askMemorySizeAndSerial(); }
 
   std::optional<int> shown;  // the last message shown

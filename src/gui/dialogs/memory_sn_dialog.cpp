@@ -10,24 +10,16 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "codeplug/pager_types.h"
-#include "editor/memory_partitions.h"
-#include "link/tdcomm.h"
-#include "settings/settings_store.h"
+#include "editor/memory_serial_form.h"
+#include "link/port_keep_alive.h"
 
 namespace kpps {
-namespace {
-constexpr int kSerialNumberLength = 10;
-constexpr int kKeepAliveMs = 300;
-constexpr Byte kKeepAliveByte = 0x55;
-// A pager without a memory partition is asked only its serial number.
-bool unpartitioned(int pagerType) { return inTypeSet(pagerType, kUnpartitioned); }
-bool holdsPortOpen(int pagerType) { return inTypeSet(pagerType, kKeepsPortOpen); }
-
-}  // namespace
 
 TFmMemorySn::TFmMemorySn(SettingsStore& store, int pagerType, bool converterTarget, TDComm* port, QWidget* parent)
-    : QDialog(parent), store_(store), pagerType_(pagerType), converterTarget_(converterTarget), port_(port) {
+    : QDialog(parent),
+      form_(std::make_unique<MemorySerialForm>(store, pagerType, converterTarget)),
+      keepAlive_(std::make_unique<PortKeepAlive>(port, pagerType)),
+      result_(MemorySerialForm::kCancelled) {
   setObjectName("FmMemorySn");
   setWindowTitle("SerialNo / Memory  Partitions Size");
 
@@ -35,7 +27,7 @@ TFmMemorySn::TFmMemorySn(SettingsStore& store, int pagerType, bool converterTarg
   auto* serialLabel = new QLabel("Enter Serial #", serialGroup);
   serialNumber_ = new QLineEdit(serialGroup);
   serialNumber_->setObjectName("ed_newSerialNumber");
-  serialNumber_->setMaxLength(kSerialNumberLength);
+  serialNumber_->setMaxLength(MemorySerialForm::kSerialNumberLength);
   connect(serialNumber_, &QLineEdit::textEdited, this, [this](const QString& text) {
     const int cursor = serialNumber_->cursorPosition();
     serialNumber_->setText(text.toUpper());
@@ -81,50 +73,36 @@ TFmMemorySn::TFmMemorySn(SettingsStore& store, int pagerType, bool converterTarg
 
   timer_ = new QTimer(this);
   timer_->setObjectName("tmr1");
-  timer_->setInterval(kKeepAliveMs);
-  connect(timer_, &QTimer::timeout, this, [this] {
-    if (port_ && port_->writeByte(kKeepAliveByte)) ++keepAliveBytes_;
-  });
-  if (port_ && holdsPortOpen(pagerType_) && port_->open()) timer_->start();
+  timer_->setInterval(PortKeepAlive::kInterval);
+  connect(timer_, &QTimer::timeout, this, [this] { keepAlive_->tick(); });
+  if (keepAlive_->running()) timer_->start();
 }
 
 TFmMemorySn::~TFmMemorySn() { stopKeepAlive(); }
 
+int TFmMemorySn::keepAliveBytes() const { return keepAlive_->bytesSent(); }
+
 void TFmMemorySn::stopKeepAlive() {
-  if (!timer_->isActive()) return;
   timer_->stop();
-  port_->close();
+  keepAlive_->stop();
 }
 
 void TFmMemorySn::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  result_ = Result::Cancelled;
+  result_ = MemorySerialForm::kCancelled;
   serialNumber_->setFocus();
-  codeOnShow_ = defaultPersonalSizeCode(store_.get(Setting::memorySizeKB) == 32);
-  store_.set(Setting::personalMemorySizeCode, codeOnShow_);
-  if (unpartitioned(pagerType_)) return;
+  form_->open();
+  if (!form_->asksPartition()) return;
   for (QWidget* w : {static_cast<QWidget*>(personalLabel_), static_cast<QWidget*>(maildropLabel_),
                      static_cast<QWidget*>(personal_), static_cast<QWidget*>(maildrop_)})
     w->setEnabled(true);
-  fillLists();
-}
-
-void TFmMemorySn::fillLists() {
-  large_ = usesLargePartitions(store_);
-  auto rows = memoryPartitions(large_);
-  // All memory personal leaves nothing for a maildrop code to use.
-  if (hasMaildropCode(store_, pagerType_, converterTarget_)) rows = rows.first(rows.size() - 1);
   personal_->clear();
   maildrop_->clear();
-  for (const MemoryPartition& row : rows) {
+  for (const MemoryPartition& row : form_->rows()) {
     personal_->addItem(QString::fromLatin1(row.personal));
     maildrop_->addItem(QString::fromLatin1(row.maildrop));
   }
-  // The row of the code the pager starts with; the default row of these
-  // partitions when the lists have no such row.
-  int index = partitionIndexOf(large_, codeOnShow_);
-  if (index < 0 || index >= personal_->count()) index = partitionIndexOf(large_, defaultPersonalSizeCode(large_));
-  selectRow(index);
+  selectRow(form_->startRow());
 }
 
 void TFmMemorySn::selectRow(int index) {
@@ -133,25 +111,14 @@ void TFmMemorySn::selectRow(int index) {
 }
 
 void TFmMemorySn::accept() {
-  store_.setText(Setting::serialNumber, serialNumber_->text().toStdString());
-  if (!unpartitioned(pagerType_)) {
-    const int index = personal_->currentIndex();
-    const int code = index >= 0 ? memoryPartitions(large_)[std::size_t(index)].sizeCode
-                                : defaultPersonalSizeCode(large_);
-    store_.set(Setting::personalMemorySizeCode, code);
-    const MemoryPartition& row = partitionFor(large_, code);
-    store_.setText(Setting::persMemSizeString, row.personal);
-    store_.setText(Setting::persMaildropString, row.maildrop);
-  }
-  result_ = 0;
+  result_ = form_->accept(serialNumber_->text().toStdString(), personal_->currentIndex());
   stopKeepAlive();
   QDialog::accept();
 }
 
 void TFmMemorySn::reject() {
   serialNumber_->clear();
-  if (!unpartitioned(pagerType_)) store_.set(Setting::personalMemorySizeCode, codeOnShow_);
-  result_ = Result::Cancelled;
+  result_ = form_->cancel();
   stopKeepAlive();
   QDialog::reject();
 }

@@ -4,9 +4,9 @@
 // between personal and maildrop messages. The two lists always show the
 // same row. OK stores both into the settings; Cancel or the close box stops
 // the programming.
-#include <QDialog>
+#include <memory>
 
-#include "link/result_codes.h"
+#include <QDialog>
 
 class QComboBox;
 class QLabel;
@@ -16,6 +16,8 @@ class QTimer;
 
 namespace kpps {
 
+class MemorySerialForm;
+class PortKeepAlive;
 class SettingsStore;
 class TDComm;
 
@@ -31,7 +33,7 @@ class TFmMemorySn : public QDialog {
   // 0 after OK, -17 after Cancel or the close box.
   int memoryResult() const { return result_; }
   // Bytes sent to keep the pager waiting.
-  int keepAliveBytes() const { return keepAliveBytes_; }
+  int keepAliveBytes() const;
 
   void accept() override;
   void reject() override;
@@ -40,18 +42,13 @@ class TFmMemorySn : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void fillLists();
   void selectRow(int index);
   void stopKeepAlive();
 
-  SettingsStore& store_;
-  int pagerType_;
-  bool converterTarget_;
-  TDComm* port_;
-  bool large_ = false;  // the 32 KB rows are offered
-  int codeOnShow_ = 0;
-  int result_ = Result::Cancelled;
-  int keepAliveBytes_ = 0;
+  // Held apart: their headers are not for moc.
+  std::unique_ptr<MemorySerialForm> form_;
+  std::unique_ptr<PortKeepAlive> keepAlive_;
+  int result_;
   QLineEdit* serialNumber_;
   QLabel* personalLabel_;
   QLabel* maildropLabel_;

@@ -9,13 +9,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "editor/code_settings.h"
+#include "editor/view_names.h"
 #include "pages/page_widgets.h"
 
 namespace kpps::pages {
 namespace {
 
 constexpr int kSources = 4;
-constexpr int kLastHistoryCode = 8;  // codes 9 to 16 have no maildrop history
 
 constexpr char kAlertModeHint[] =
     "1 = Alert Mode, \r\n2 = Alert & VIB, \r\n3 = VIB Then Alert, \r\n4 = Vibrate, \r\n5 = Chirp, \r\n6 = Silent";
@@ -34,13 +35,15 @@ constexpr LetterColumn kFlagColumns[] = {
     {"ed_crescendo", "lb_crescendo", "Escalating Mode"},
 };
 
-QString codeName(const char* prefix, int code) { return prefix + twoDigits(code); }
-QString pageName(const char* prefix, int codePage) { return prefix + QString::number(codePage); }
+// The names the editor addresses the controls by.
+QString named(const std::string& name) { return QString::fromStdString(name); }
+QString codeName(const char* prefix, int code) { return named(view::codeControl(prefix, code)); }
+QString pageName(const char* prefix, int codePage) { return named(view::pageLabel(prefix, codePage)); }
 
 // Code, function letters, priority, code type, history and the flag columns.
 QGroupBox* codeRows(QWidget* page, int codePage) {
   const int first = (codePage - 1) * kCodesPerPage + 1;
-  const bool history = first <= kLastHistoryCode;
+  const bool history = hasHistoryField(first);
   auto* box = group(page, pageName("gb_codes", codePage), "Codes");
   auto* g = grid(box);
 
@@ -75,7 +78,7 @@ QGroupBox* codeRows(QWidget* page, int codePage) {
     if (history) g->addWidget(letterEdit(box, codeName("ed_history", code), false), row, column++, Qt::AlignHCenter);
     for (const LetterColumn& c : kFlagColumns)
       g->addWidget(letterEdit(box, codeName(c.prefix, code), true), row, column++, Qt::AlignHCenter);
-    g->addWidget(check(box, "ck_Long_Alert_Capcode" + QString::number(code), "Enable"), row, column++,
+    g->addWidget(check(box, named(view::longAlertCheck(code)), "Enable"), row, column++,
                  Qt::AlignHCenter);
   }
   return box;
@@ -96,12 +99,11 @@ QGroupBox* sourceRows(QWidget* page, int codePage) {
     const int code = first + i;
     const int row = i + 1;
     for (int s = 1; s <= kSources; ++s) {
-      const QString suffix = twoDigits(code) + "_" + QString::number(s);
-      auto* mode = list(box, "cb_alertMode" + suffix, 1);
+      auto* mode = list(box, named(view::alertControl("cb_alertMode", code, s)), 1);
       mode->setToolTip(kAlertModeHint);
       g->addWidget(mode, row, modes + s - 1);
-      g->addWidget(list(box, "cb_alertPattern" + suffix, 3), row, patterns + s - 1);
-      auto* key = edit(box, "ed_Decryptkey" + twoDigits(code) + QChar('A' + s - 1), 2);
+      g->addWidget(list(box, named(view::alertControl("cb_alertPattern", code, s)), 3), row, patterns + s - 1);
+      auto* key = edit(box, named(view::keySelector(code, s)), 2);
       key->setAlignment(Qt::AlignCenter);
       g->addWidget(key, row, keys + s - 1);
       if (s == 1) {
@@ -112,7 +114,7 @@ QGroupBox* sourceRows(QWidget* page, int codePage) {
       }
     }
   }
-  auto* listen = button(box, "listenBtn" + twoDigits(codePage), "Play tone");
+  auto* listen = button(box, view::kListenButtons[std::size_t(codePage - 1)], "Play tone");
   listen->setEnabled(false);
   g->addWidget(listen, kCodesPerPage, keys + kSources, Qt::AlignRight | Qt::AlignBottom);
   g->setColumnStretch(keys + kSources, 1);

@@ -1,4 +1,4 @@
-#include "set_to_defaults.h"
+#include "editor/set_to_defaults.h"
 
 #include <array>
 
