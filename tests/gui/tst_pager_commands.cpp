@@ -161,7 +161,7 @@ class PagerCommandsTest : public QObject {
     QVERIFY2(kept[0].startsWith("KS00012345_"), qPrintable(kept[0]));
     auto codeplug = std::make_unique<Codeplug>();
     ScriptedOperator op;
-    QCOMPARE(loadCodeplug(*codeplug, backups.filePath(kept[0]).toStdString(), op), 1);
+    QCOMPARE(loadCodeplug(*codeplug, backups.filePath(kept[0]).toStdString(), op), int(Result::Ok));
     QCOMPARE(code1(codeplug->store), 1000);  // as the pager held it
     QCOMPARE(code1(decoded(*pager)->store), 2000);
   }
