@@ -31,7 +31,9 @@ struct DecodeContext {
     return false;
   }
   bool inSet(TypeSet set) const { return inTypeSet(type, set); }
-  bool layoutBOrC() const { return layout == Layout::B || layout == Layout::C; }
+  // By the type, as the type sets are, whatever offset map is loaded.
+  bool isLayout(Layout l) const { return layoutOf(type) == l; }
+  bool layoutBOrC() const { return hasLayoutBOrC(type); }
   bool newerLayout() const { return layout >= Layout::D; }
   bool versionMajor9() const { return store.get(Setting::versionMajor9) != 0; }
 };

@@ -136,7 +136,7 @@ struct Newer {
   }
 
   void userPassword() {
-    if (!h && ctx.layout != Layout::F) return;  // the user password fields of layouts F and H
+    if (!h && !ctx.isLayout(Layout::F)) return;  // the user password fields of layouts F and H
     const Byte flags = in().byte(Field::userFlags);
     s().set(Setting::cpfUif_Paging_Auto_Backlight, bitOf(flags, 0));
     s().set(Setting::cpfUif_Auto_Backlight_Mode, bitOf(flags, 1));

@@ -45,7 +45,9 @@ struct EncodeContext {
     return false;
   }
   bool inSet(TypeSet set) const { return inTypeSet(type, set); }
-  bool layoutBOrC() const { return layout == Layout::B || layout == Layout::C; }
+  // By the type, as the type sets are, whatever offset map is loaded.
+  bool isLayout(Layout l) const { return layoutOf(type) == l; }
+  bool layoutBOrC() const { return hasLayoutBOrC(type); }
   bool anyFirmware(FirmwareSet set) const { return codeplug.pager.firmwareFlags.hasAny(set); }
   int mainType() const;  // T of the main synthesiser record
   int mainSide() const;  // injection side of the main record

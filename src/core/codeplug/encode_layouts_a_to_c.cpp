@@ -46,7 +46,7 @@ struct OlderEncoder {
   int codeCount() const { return sixCodes ? 6 : 4; }
   const std::string& codeText(int code) const { return ctx.text(nthSetting(Setting::code01, code)); }
 
-  char modelClass() const { return ctx.layout == Layout::B ? '2' : ctx.layout == Layout::C ? '3' : '0'; }
+  char modelClass() const { return ctx.isLayout(Layout::B) ? '2' : ctx.isLayout(Layout::C) ? '3' : '0'; }
 
   void dataInversionAndCodingFormat() {
     ctx.out.setBit(Field::decoderConstB, 4, ctx.get(Setting::dataInversion) == 1 || ctx.mainSide() == 2);

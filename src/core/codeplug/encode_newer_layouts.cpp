@@ -60,7 +60,7 @@ struct Newer {
     // The model code, not the list index beside it: the programming
     // comparisons and the converter set the model code of the codeplug.
     const int model = ctx.get(Setting::modelCode);
-    if (h || ctx.layout == Layout::F) return model == 3 ? '9' : model == 2 ? '8' : '7';
+    if (h || ctx.isLayout(Layout::F)) return model == 3 ? '9' : model == 2 ? '8' : '7';
     return model == 3 ? '6' : model == 2 ? '4' : '5';
   }
 
@@ -198,9 +198,9 @@ struct Newer {
                   (ctx.inSet(kFirmwareLineR0812) && ctx.anyFirmware(firmware_set::kLayoutH179And180));
     } else {
       if (!ctx.anyFirmware(firmware_set::kLayoutsDToF)) return;
-      typeBlock = (ctx.layout == Layout::D && ctx.codeplug.hasFirmware(Firmware::R0801)) ||
-                  (ctx.layout == Layout::E && ctx.codeplug.hasFirmware(Firmware::R0802)) ||
-                  (ctx.layout == Layout::F && ctx.codeplug.hasFirmware(Firmware::R0803));
+      typeBlock = (ctx.isLayout(Layout::D) && ctx.codeplug.hasFirmware(Firmware::R0801)) ||
+                  (ctx.isLayout(Layout::E) && ctx.codeplug.hasFirmware(Firmware::R0802)) ||
+                  (ctx.isLayout(Layout::F) && ctx.codeplug.hasFirmware(Firmware::R0803));
     }
     ctx.out.fill(Field::patchBlock, 0, 50, kEmptyPatchByte);
     if (!typeBlock) return;
@@ -232,7 +232,7 @@ struct Newer {
       return;
     }
     patchLimits(150, 10);
-    if (ctx.layout == Layout::D) dualTuning(32, 2);
+    if (ctx.isLayout(Layout::D)) dualTuning(32, 2);
   }
 
   void dualTuning(Byte first, Byte second) {
@@ -260,7 +260,7 @@ struct Newer {
   }
 
   void family8Patch() {
-    if (ctx.layout != Layout::D || !ctx.codeplug.hasFirmware(Firmware::R0801)) return;
+    if (!ctx.isLayout(Layout::D) || !ctx.codeplug.hasFirmware(Firmware::R0801)) return;
     b11Patch(kFamily8B11);
     patchLimits(3, 10);
     const std::size_t blocksAt[] = {kB31At, kB46At, kB70At};
@@ -431,7 +431,7 @@ struct Newer {
     writeTimeFlags(ctx);
     if (!h) ctx.out.setBit(Field::timeFlags079, 2, ctx.flag(Setting::EnableSingleMessage));
     codeTypes();
-    const bool olderFamilies = ctx.layout == Layout::D || ctx.layout == Layout::E || ctx.layout == Layout::F;
+    const bool olderFamilies = ctx.isLayout(Layout::D) || ctx.isLayout(Layout::E) || ctx.isLayout(Layout::F);
     writeAlertFlags(ctx, olderFamilies || cp().converterMode);
     displayAndMenuFlags();
     defaultReminder();
@@ -458,13 +458,13 @@ struct Newer {
     } else {
       family8Patch();
     }
-    if (h || ctx.layout == Layout::E || ctx.layout == Layout::F) dualFrequencySettings();
+    if (h || ctx.isLayout(Layout::E) || ctx.isLayout(Layout::F)) dualFrequencySettings();
     bandFlags();
     if (h) {
       userPassword();
       layoutHTail();
     } else {
-      if (ctx.layout == Layout::F) {
+      if (ctx.isLayout(Layout::F)) {
         userPassword();
         userFlagBytes049();
         writeRateSlotBits(cp().image, ctx.get(Setting::codingFormat), cp().newestModel);
