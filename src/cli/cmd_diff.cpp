@@ -4,9 +4,10 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
-#include "codeplug/codeplug_file.h"
+#include "files/codeplug_file.h"
+#include "convert/codeplug_loading.h"
 #include "commands.h"
-#include "link/messages.h"
+#include "app/messages.h"
 #include "editor/setting_edit.h"
 
 namespace kpps::cli {

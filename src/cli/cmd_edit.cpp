@@ -6,9 +6,10 @@
 #include <memory>
 
 #include "cli_operator.h"
-#include "codeplug/codeplug_file.h"
+#include "files/codeplug_file.h"
+#include "convert/codeplug_loading.h"
 #include "commands.h"
-#include "codeplug/codec.h"
+#include "codec/codec.h"
 #include "editor/setting_edit.h"
 #include "raw_image.h"
 #include "settings/settings_store.h"

@@ -6,10 +6,10 @@
 #include <iterator>
 #include <vector>
 
-#include "codeplug/codec.h"
+#include "codec/codec.h"
 #include "commands.h"
-#include "link/result_codes.h"
-#include "prompts/defaults.h"
+#include "common/result_codes.h"
+#include "defaults/defaults.h"
 
 namespace kpps::cli {
 

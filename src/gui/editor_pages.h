@@ -9,7 +9,7 @@
 #include "binding/editor_binding.h"
 #include "binding/entry_key_filter.h"
 #include "binding/page_navigator.h"
-#include "link/result_codes.h"
+#include "common/result_codes.h"
 
 class QMainWindow;
 class QPlainTextEdit;

@@ -7,7 +7,10 @@
 #include <QFileInfo>
 
 #include "app_state.h"
-#include "codeplug/codeplug_file.h"
+#include "files/codeplug_file.h"
+#include "files/backup_folder.h"
+#include "convert/codeplug_loading.h"
+#include "convert/converting_save.h"
 #include "dialogs.h"
 #include "window_messages.h"
 
@@ -44,7 +47,7 @@ FileResult loadCodeplugFile(const FileCommandContext& context, const QString& pa
     context.dialogs.show({"ERROR", (path + "\ndoes not exist.").toStdString(), MessageIcon::Error});
     return {Result::Stopped, path};
   }
-  return {loadCodeplug(context.codeplug, toPath(path), context.op), path};
+  return {loadAnyCodeplug(context.codeplug, toPath(path), context.op), path};
 }
 
 FileResult chooseAndSaveCodeplug(const FileCommandContext& context) {

@@ -3,7 +3,7 @@
 // checks and questions around it, and the core's load and save.
 #include <QString>
 
-#include "link/result_codes.h"
+#include "common/result_codes.h"
 
 namespace kpps {
 
@@ -33,7 +33,8 @@ FileResult chooseAndLoadCodeplug(const FileCommandContext& context);
 FileResult loadCodeplugFile(const FileCommandContext& context, const QString& path);
 
 // Asks where to save, checks the disk and an existing file, saves and
-// reports the saved path.
+// reports the saved path. While a converter target is selected the saved
+// codeplug is the converted one, and the editor then holds it.
 FileResult chooseAndSaveCodeplug(const FileCommandContext& context);
 
 }  // namespace kpps

@@ -1,5 +1,5 @@
 #include "link_worker.h"
-#include "link/result_codes.h"
+#include "common/result_codes.h"
 
 #include <atomic>
 #include <exception>

@@ -119,6 +119,8 @@ void MainWindow::showLoadedFile(const QString& path) {
   state_.pagerType = codeplug_->image.pagerType();
   state_.newestModel = layoutOf(state_.pagerType) == Layout::H;
   state_.converterMode = kConverterOff;
+  state_.converterSourceType = kNoPagerType;
+  codeplug_->converterMode = false;
   action("cprDisable")->setChecked(true);
   menu("menuTools")->menuAction()->setVisible(convertible(state_.pagerType));
   editor_->showCodeplug(state_);
@@ -138,6 +140,7 @@ void MainWindow::showLoadedFile(const QString& path) {
 
 void MainWindow::saveCommand() {
   if (!prepareSave()) return;
+  const bool converting = state_.converterMode != kConverterOff;
   const FileResult saved = chooseAndSaveCodeplug(fileContext());
   if (saved.result != Result::Ok) return;
   setWindowTitle(fileCaption(saved.path));
@@ -199,6 +202,25 @@ void MainWindow::readOrWrite() {
 void MainWindow::showAbout() {
   AboutBox box(this);
   box.exec();
+}
+
+void MainWindow::converterChosen(QAction* chosen) {
+  chosen->setChecked(true);
+  const QString name = chosen->objectName();
+  state_.converterMode = name == "cprRic8"    ? int(ConverterMode::Vanta)
+                         : name == "cprRic16" ? int(ConverterMode::Orrin)
+                                              : kConverterOff;
+  if (state_.converterSourceType == kNoPagerType) state_.converterSourceType = state_.pagerType;
+  codeplug_->converterMode = state_.converterMode != kConverterOff;
+  const PageSet set = converterPageSet(state_.converterMode);
+  showPageSet(*pages_, set);
+  state_.printPageCount = set.count;
+  const char* captions[] = {"Prompt 1", "Prompt 2", "Source 1-8", "Source 9-16"};
+  for (int page = 5; page <= 8; ++page) pages_->setTabText(page, captions[page - 5]);
+  if (state_.converterMode == kConverterOff) pages_->setTabText(7, "Prompt 2");
+  // The Code pages take the layout of the target model, or of the source again.
+  editor_->showCodeplug(state_);
+  applyMenuState();
 }
 
 }  // namespace kpps

@@ -6,7 +6,7 @@
 #include <QTabWidget>
 
 #include "codeplug/codeplug.h"
-#include "codeplug/frequency_range.h"
+#include "checks/frequency_range.h"
 #include "codeplug/pager_types.h"
 #include "dialogs.h"
 #include "dialogs/memory_sn_dialog.h"
@@ -21,7 +21,7 @@
 #include "main_pages.h"
 #include "main_status_bar.h"
 #include "main_window.h"
-#include "prompts/prompt_codec.h"
+#include "codec/prompts/prompt_codec.h"
 #include "window_messages.h"
 
 namespace kpps {
@@ -96,8 +96,10 @@ void PagerCommands::readPager() {
     window_.showEditor();
     window_.applyMenuState();
     state.converterMode = kConverterOff;
+    state.converterSourceType = kNoPagerType;
+    window_.codeplug().converterMode = false;
     window_.action("cprDisable")->setChecked(true);
-    window_.menu("menuTools")->menuAction()->setVisible(convertible(state.pagerType));
+    window_.menu("menuTools")->menuAction()->setVisible(isConvertibleType(state.pagerType));
   } else if (!readSpokeItself(read.result)) {
     window_.op().showMessage(read.result, read.args);
   }

@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "codeplug/codec.h"
-#include "codeplug/programming_checks.h"
-#include "codeplug/type_compatibility.h"
+#include "codec/codec.h"
+#include "checks/programming_checks.h"
+#include "checks/type_compatibility.h"
 #include "file_test_support.h"
 #include "link/program_checks.h"
-#include "prompts/default_prompts.h"
-#include "prompts/defaults.h"
+#include "codec/prompts/default_prompts.h"
+#include "defaults/defaults.h"
 #include "scripted_operator.h"
 
 namespace kpps {

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "link/pager_password.h"
-#include "prompts/password_scrambler.h"
-#include "prompts/text_functions.h"
+#include "common/password_scrambler.h"
+#include "common/text_functions.h"
 
 namespace kpps {
 namespace {

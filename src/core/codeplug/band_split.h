@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "link/result_codes.h"
+#include "common/result_codes.h"
 
 namespace kpps {
 

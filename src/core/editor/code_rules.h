@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "link/result_codes.h"
+#include "common/result_codes.h"
 
 namespace kpps {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "link/firmware_flags.h"
-#include "link/result_codes.h"
+#include "codeplug/firmware_flags.h"
+#include "common/result_codes.h"
 
 namespace kpps {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "editor/memory_partitions.h"
-#include "link/result_codes.h"
+#include "common/result_codes.h"
 #include "settings/settings_store.h"
 
 namespace kpps {

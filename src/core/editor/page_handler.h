@@ -2,7 +2,7 @@
 // The transfer routines of one editor page (or a group of pages sharing
 // them). The generic field handlers call them by the active page index.
 #include "editor/field_table.h"
-#include "link/result_codes.h"
+#include "common/result_codes.h"
 
 namespace kpps {
 

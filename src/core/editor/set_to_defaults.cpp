@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "codeplug/codec.h"
+#include "codec/codec.h"
 #include "codeplug/pager_types.h"
-#include "prompts/defaults.h"
+#include "defaults/defaults.h"
 
 namespace kpps {
 namespace {

@@ -3,7 +3,7 @@
 // own image decoded over the defaults, so that only what the image does not
 // hold keeps its default.
 #include "codeplug/codeplug.h"
-#include "link/result_codes.h"
+#include "common/result_codes.h"
 
 namespace kpps {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "codeplug/codeplug.h"
-#include "link/result_codes.h"
+#include "common/result_codes.h"
 
 namespace kpps {
 

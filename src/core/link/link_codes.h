@@ -4,7 +4,7 @@
 #include <string>
 
 #include "common/bytes.h"
-#include "link/result_codes.h"
+#include "common/result_codes.h"
 
 namespace kpps {
 

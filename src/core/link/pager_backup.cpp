@@ -4,8 +4,8 @@
 #include <memory>
 #include <system_error>
 
-#include "codeplug/srecord_writer.h"
-#include "link/result_codes.h"
+#include "files/srecord_writer.h"
+#include "common/result_codes.h"
 
 namespace kpps {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "codeplug/pager_types.h"
-#include "link/result_codes.h"
+#include "common/result_codes.h"
 
 namespace kpps {
 namespace {

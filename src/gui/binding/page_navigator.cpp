@@ -11,7 +11,7 @@
 
 #include "binding/editor_binding.h"
 #include "editor/field_dispatch.h"
-#include "link/result_codes.h"
+#include "common/result_codes.h"
 
 namespace kpps {
 namespace {
