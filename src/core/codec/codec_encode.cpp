@@ -4,6 +4,7 @@
 #include "codec/codec.h"
 #include "codec/encode_for_programming.h"
 #include "codec/encoders.h"
+#include "codec/synth_search.h"
 #include "codeplug/pager_types.h"
 
 namespace kpps {

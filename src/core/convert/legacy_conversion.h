@@ -3,6 +3,7 @@
 // 35 and 204) into a layout A codeplug of pager type 49, the older model
 // that can be edited and converted further.
 #include "codeplug/codeplug.h"
+#include "common/result_codes.h"
 
 namespace kpps {
 
