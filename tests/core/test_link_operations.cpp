@@ -451,6 +451,38 @@ TEST(LinkProgram, YesToAConfirmationGoesOnToProgram) {
   EXPECT_TRUE(b.pagerKeptWhatWasSent());
 }
 
+// One bit flipped on the line in the verification read: the read is taken
+// again, and the bytes the pager keeps go back to it as they are, never
+// flipped; a second flipped read stops before anything is sent.
+TEST(LinkProgram, VerificationReadIsChecksumChecked) {
+  struct Case {
+    int type;
+    std::size_t byte;  // the pager's serial number, or the area that 177-180 keep
+  };
+  for (const Case c : {Case{152, 0x05d}, Case{177, 0x0c20}}) {
+    SCOPED_TRACE(c.type);
+    PagerConfig once = pagerOf(c.type);
+    once.flippedBitReads = 1;
+    once.flippedByte = c.byte;
+    once.flippedBit = 2;
+    ProgramBench b1(once);
+    const Byte original = b1.pager.image()[c.byte];
+    b1.editedImage();
+    EXPECT_EQ(b1.link.program(), 0);
+    EXPECT_EQ(b1.pager.record().reads, 2);
+    EXPECT_EQ(b1.pager.record().programs, 1);
+    EXPECT_EQ(b1.pager.image()[c.byte], original);
+
+    PagerConfig twice = once;
+    twice.flippedBitReads = 2;
+    ProgramBench b2(twice);
+    b2.editedImage();
+    EXPECT_EQ(b2.link.program(), result::kBadBlockChecksum);
+    EXPECT_EQ(b2.pager.record().programs, 0);
+    EXPECT_EQ(b2.op.shown, std::vector<int>{result::kBadBlockChecksum});
+  }
+}
+
 TEST(LinkTestMode, ModesAndTheirInformationCodes) {
   struct Case {
     int code;
