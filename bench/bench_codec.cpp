@@ -2,7 +2,7 @@
 // 2048-byte (layout D) and a 4096-byte (layout H) image.
 #include <benchmark/benchmark.h>
 
-#include "codeplug/codec.h"
+#include "codec/codec.h"
 #include "codeplug/codeplug.h"
 
 namespace {

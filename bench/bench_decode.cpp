@@ -3,7 +3,7 @@
 
 #include <random>
 
-#include "codeplug/codec.h"
+#include "codec/codec.h"
 
 namespace {
 

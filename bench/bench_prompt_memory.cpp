@@ -2,8 +2,8 @@
 // stored; these measure one check of a full extended and standard layout.
 #include <benchmark/benchmark.h>
 
-#include "prompts/defaults.h"
-#include "prompts/prompt_codec.h"
+#include "defaults/defaults.h"
+#include "codec/prompts/prompt_codec.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "commands.h"
-#include "link/messages.h"
+#include "app/messages.h"
 
 namespace kpps::cli {
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "link/operator.h"
+#include "app/operator.h"
 
 namespace kpps::cli {
 

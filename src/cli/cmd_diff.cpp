@@ -4,9 +4,10 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
-#include "codeplug/codeplug_file.h"
+#include "files/codeplug_file.h"
+#include "convert/codeplug_loading.h"
 #include "commands.h"
-#include "link/messages.h"
+#include "app/messages.h"
 #include "editor/setting_edit.h"
 
 namespace kpps::cli {
@@ -25,7 +26,7 @@ class DiffOperator : public Operator {
 
 bool load(Codeplug& codeplug, const std::string& path) {
   DiffOperator op;
-  const int result = loadCodeplug(codeplug, path, op);
+  const int result = loadAnyCodeplug(codeplug, path, op);
   if (result == 0) std::fprintf(stderr, "kpps: cannot read %s\n", path.c_str());
   return result == 1;
 }

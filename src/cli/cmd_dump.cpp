@@ -7,14 +7,15 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "codeplug/codec.h"
+#include "codec/codec.h"
 #include "codeplug/codeplug.h"
-#include "codeplug/codeplug_file.h"
+#include "files/codeplug_file.h"
+#include "convert/codeplug_loading.h"
 #include "cli_operator.h"
 #include "commands.h"
 #include "raw_image.h"
-#include "link/messages.h"
-#include "prompts/defaults.h"
+#include "app/messages.h"
+#include "defaults/defaults.h"
 
 namespace kpps::cli {
 namespace {
@@ -38,7 +39,7 @@ int runDump(const std::string& path, bool raw) {
   if (raw) {
     if (const int status = loadRawImage(codeplug, path, op); status != 0) return status;
   } else {
-    if (loadCodeplug(codeplug, path, op) != 1) {
+    if (loadAnyCodeplug(codeplug, path, op) != 1) {
       std::fprintf(stderr, "kpps: cannot load %s\n", path.c_str());
       return 1;
     }

@@ -6,9 +6,10 @@
 #include <memory>
 
 #include "cli_operator.h"
-#include "codeplug/codeplug_file.h"
+#include "files/codeplug_file.h"
+#include "convert/codeplug_loading.h"
 #include "commands.h"
-#include "codeplug/codec.h"
+#include "codec/codec.h"
 #include "editor/setting_edit.h"
 #include "raw_image.h"
 #include "settings/settings_store.h"
@@ -61,7 +62,7 @@ int runEdit(const EditArgs* edit) {
   if (edit->raw) {
     if (const int status = loadRawImage(codeplug, edit->input, op); status != 0) return status;
   } else {
-    const int loaded = loadCodeplug(codeplug, edit->input, op);
+    const int loaded = loadAnyCodeplug(codeplug, edit->input, op);
     if (loaded == 0) std::fprintf(stderr, "kpps: cannot read %s\n", edit->input.c_str());
     if (loaded != 1) return 1;
   }

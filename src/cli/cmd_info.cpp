@@ -4,8 +4,8 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
-#include "codeplug/codeplug_file.h"
-#include "codeplug/srecord_reader.h"
+#include "files/codeplug_file.h"
+#include "files/srecord_reader.h"
 #include "commands.h"
 #include "common/text_file.h"
 

@@ -1,7 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
-#include "codeplug/codeplug_file.h"
+#include "files/codeplug_file.h"
 #include "commands.h"
 #include "link_session.h"
 #include "raw_image.h"

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "codeplug/codeplug_file.h"
+#include "files/codeplug_file.h"
 #include "commands.h"
 #include "link_session.h"
 #include "raw_image.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "link/operator.h"
+#include "app/operator.h"
 
 namespace CLI {
 class App;
@@ -29,6 +29,7 @@ Command addPortsCommand(CLI::App& kpps);     // kpps ports
 Command addReadCommand(CLI::App& kpps);      // kpps read --port DEV -o OUT.cp
 Command addProgramCommand(CLI::App& kpps);   // kpps program FILE.cp --port DEV
 Command addSimulateCommand(CLI::App& kpps);  // kpps simulate [options]
+Command addConvertCommand(CLI::App& kpps);   // kpps convert IN [--to vanta|orrin] -o OUT.cp
 
 // Exit statuses.
 constexpr int kExitOk = 0;

@@ -2,7 +2,7 @@
 #include <cstdio>
 
 #include "commands.h"
-#include "link/messages.h"
+#include "app/messages.h"
 
 namespace kpps::cli {
 

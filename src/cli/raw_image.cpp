@@ -6,9 +6,9 @@
 #include <iterator>
 #include <vector>
 
-#include "codeplug/codec.h"
+#include "codec/codec.h"
 #include "commands.h"
-#include "prompts/defaults.h"
+#include "defaults/defaults.h"
 
 namespace kpps::cli {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "codeplug/codeplug.h"
-#include "link/operator.h"
+#include "app/operator.h"
 
 namespace kpps::cli {
 

@@ -5,7 +5,7 @@
 
 #include "codeplug/pager_types.h"
 #include "editor/editor_context.h"  // kConverterOff
-#include "link/comm_settings.h"
+#include "app/comm_settings.h"
 
 namespace kpps {
 
@@ -16,6 +16,9 @@ struct AppState {
   int pagerType = kNoPagerType;
   bool sequentialMode = false;
   int converterMode = kConverterOff;
+  // The type the converter converts from, remembered at its first choice
+  // after a read or a load.
+  int converterSourceType = kNoPagerType;
   bool pagerUnprogrammed = false;
   int activeFieldId = 0;
   bool lastFieldOk = true;

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-#include "link/messages.h"
+#include "app/messages.h"
 
 class QWidget;
 

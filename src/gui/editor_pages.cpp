@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app_state.h"
-#include "codeplug/save_checks.h"
+#include "checks/save_checks.h"
 #include "editor/editor_model.h"
 #include "editor/entry_filters.h"
 #include "pages/code_page.h"

@@ -7,7 +7,10 @@
 #include <QFileInfo>
 
 #include "app_state.h"
-#include "codeplug/codeplug_file.h"
+#include "files/codeplug_file.h"
+#include "files/backup_folder.h"
+#include "convert/codeplug_loading.h"
+#include "convert/converting_save.h"
 #include "dialogs.h"
 #include "window_messages.h"
 
@@ -44,7 +47,7 @@ FileResult loadCodeplugFile(const FileCommandContext& context, const QString& pa
     context.dialogs.show({"ERROR", (path + "\ndoes not exist.").toStdString(), MessageIcon::Error});
     return {0, path};
   }
-  return {loadCodeplug(context.codeplug, toPath(path), context.op), path};
+  return {loadAnyCodeplug(context.codeplug, toPath(path), context.op), path};
 }
 
 FileResult chooseAndSaveCodeplug(const FileCommandContext& context) {
@@ -64,7 +67,15 @@ FileResult chooseAndSaveCodeplug(const FileCommandContext& context) {
                                MessageIcon::Question};
     if (context.dialogs.ask(question, true) != kAnswerYes) return {0, path};
   }
-  const int result = saveCodeplug(context.codeplug, toPath(path), context.op);
+  int result = 0;
+  if (context.state.converterMode == kConverterOff) {
+    result = saveCodeplug(context.codeplug, toPath(path), context.op);
+  } else {
+    // The side files of the conversion go where the backups of each write go.
+    const auto sideFiles = backupFolder(executableFolder()).value_or(std::filesystem::path());
+    result = saveConvertedCodeplug(context.codeplug, ConverterMode(context.state.converterMode), toPath(path),
+                                   sideFiles, context.op);
+  }
   if (result == 1)
     context.dialogs.show({"successfully", ("\nThe file was saved as " + path).toStdString(), MessageIcon::Information});
   return {result, path};

@@ -31,7 +31,8 @@ FileResult chooseAndLoadCodeplug(const FileCommandContext& context);
 FileResult loadCodeplugFile(const FileCommandContext& context, const QString& path);
 
 // Asks where to save, checks the disk and an existing file, saves and
-// reports the saved path.
+// reports the saved path. While a converter target is selected the saved
+// codeplug is the converted one, and the editor then holds it.
 FileResult chooseAndSaveCodeplug(const FileCommandContext& context);
 
 }  // namespace kpps

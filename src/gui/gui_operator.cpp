@@ -1,7 +1,7 @@
 #include "gui_operator.h"
 
 #include "dialogs.h"
-#include "link/messages.h"
+#include "app/messages.h"
 
 namespace kpps {
 

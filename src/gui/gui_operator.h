@@ -4,7 +4,7 @@
 // progress window.
 #include <functional>
 
-#include "link/operator.h"
+#include "app/operator.h"
 
 namespace kpps {
 

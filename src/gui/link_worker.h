@@ -8,7 +8,7 @@
 
 #include <QObject>
 
-#include "link/operator.h"
+#include "app/operator.h"
 
 namespace kpps {
 

@@ -52,7 +52,7 @@ constexpr MenuItemEntry kProgramItems[] = {
 constexpr MenuItemEntry kConverterItems[] = {
     {"cprDisable", "&Disable", "", Command::Converter, Check::Radio, true},
     {"cprRic8", "Kestra &Vanta", "", Command::Converter, Check::Radio},
-    {"cprRic16", "Kestra &Orrin\r\n", "", Command::Converter, Check::Radio},
+    {"cprRic16", "Kestra &Orrin", "", Command::Converter, Check::Radio},
 };
 
 // The editor lock of the code pages; set when the window opens.

@@ -10,7 +10,7 @@
 
 #include "codeplug/codeplug.h"
 #include "dialogs.h"
-#include "link/persisted_settings_store.h"
+#include "app/persisted_settings_store.h"
 #include "editor_pages.h"
 #include "main_pages.h"
 #include "main_status_bar.h"

@@ -116,7 +116,7 @@ class MainWindow : public QMainWindow {
   void previousPage();
   void nextPage();
   void printPages() {}
-  void converterChosen(QAction*) {}
+  void converterChosen(QAction* action);
   // Stores the focused field, validates every page and computes the
   // synthesiser words; false when a page has refused (and said why).
   bool prepareSave();

@@ -9,6 +9,7 @@
 
 #include "about_box.h"
 #include "codeplug/codeplug.h"
+#include "convert/model_conversion.h"
 #include "dialogs.h"
 #include "editor_pages.h"
 #include "file_commands.h"
@@ -25,8 +26,16 @@ namespace {
 // Asked before closing the port that a pager operation holds open.
 constexpr int kConfirmClosePort = -112;
 
-// Pager types whose codeplugs the converter turns into another model's.
-bool convertible(int pagerType) { return pagerType == 48 || pagerType == 49; }
+bool convertible(int pagerType) { return isConvertibleType(pagerType); }
+
+// The pages the converter shows for a source of type 48 or 49.
+PageSet converterPageSet(int converterMode) {
+  switch (converterMode) {
+    case int(ConverterMode::Vanta): return {10, {3, 4, 8}};
+    case int(ConverterMode::Orrin): return {13, {}};
+    default: return {8, {2, 3, 4, 6, 8}};
+  }
+}
 
 }  // namespace
 
@@ -119,6 +128,8 @@ void MainWindow::showLoadedFile(const QString& path) {
   state_.pagerType = codeplug_->image.pagerType();
   state_.newestModel = layoutOf(state_.pagerType) == Layout::H;
   state_.converterMode = kConverterOff;
+  state_.converterSourceType = kNoPagerType;
+  codeplug_->converterMode = false;
   action("cprDisable")->setChecked(true);
   menu("menuTools")->menuAction()->setVisible(convertible(state_.pagerType));
   editor_->showCodeplug(state_);
@@ -138,8 +149,15 @@ void MainWindow::showLoadedFile(const QString& path) {
 
 void MainWindow::saveCommand() {
   if (!prepareSave()) return;
+  const bool converting = state_.converterMode != kConverterOff;
   const FileResult saved = chooseAndSaveCodeplug(fileContext());
   if (saved.result != 1) return;
+  if (converting) {
+    // The editor goes on with the converted codeplug, as if it had been loaded.
+    state_.currentCodeplugName.clear();
+    showLoadedFile(saved.path);
+    return;
+  }
   setWindowTitle(fileCaption(saved.path));
   state_.currentCodeplugName = QFileInfo(saved.path).absoluteFilePath();
   statusBar_->setCodeplugVersion(codeplugVersionText(codeplug_->image));
@@ -199,6 +217,25 @@ void MainWindow::readOrWrite() {
 void MainWindow::showAbout() {
   AboutBox box(this);
   box.exec();
+}
+
+void MainWindow::converterChosen(QAction* chosen) {
+  chosen->setChecked(true);
+  const QString name = chosen->objectName();
+  state_.converterMode = name == "cprRic8"    ? int(ConverterMode::Vanta)
+                         : name == "cprRic16" ? int(ConverterMode::Orrin)
+                                              : kConverterOff;
+  if (state_.converterSourceType == kNoPagerType) state_.converterSourceType = state_.pagerType;
+  codeplug_->converterMode = state_.converterMode != kConverterOff;
+  const PageSet set = converterPageSet(state_.converterMode);
+  showPageSet(*pages_, set);
+  state_.printPageCount = set.count;
+  const char* captions[] = {"Prompt 1", "Prompt 2", "Source 1-8", "Source 9-16"};
+  for (int page = 5; page <= 8; ++page) pages_->setTabText(page, captions[page - 5]);
+  if (state_.converterMode == kConverterOff) pages_->setTabText(7, "Prompt 2");
+  // The Code pages take the layout of the target model, or of the source again.
+  editor_->showCodeplug(state_);
+  applyMenuState();
 }
 
 }  // namespace kpps

@@ -38,6 +38,8 @@ void MainWindow::resetEditor() {
   // What the last read left behind is forgotten; the pager type stays for F5 and F6.
   state_.serialNumberBuffer.clear();
   state_.converterMode = kConverterOff;
+  state_.converterSourceType = kNoPagerType;
+  codeplug_->converterMode = false;
   action("cprDisable")->setChecked(true);
   setWindowTitle(baseTitle());
 }

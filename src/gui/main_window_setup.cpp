@@ -5,8 +5,8 @@
 #include "dialogs/security_dialog.h"
 #include "dialogs/setup_dialog.h"
 #include "help_command.h"
-#include "link/comm_settings.h"
-#include "link/persisted_settings_store.h"
+#include "app/comm_settings.h"
+#include "app/persisted_settings_store.h"
 #include "main_window.h"
 #include "settings_file.h"
 

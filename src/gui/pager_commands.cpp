@@ -6,7 +6,8 @@
 #include <QTabWidget>
 
 #include "codeplug/codeplug.h"
-#include "codeplug/frequency_range.h"
+#include "checks/frequency_range.h"
+#include "convert/model_conversion.h"
 #include "dialogs.h"
 #include "dialogs/memory_sn_dialog.h"
 #include "editor/editor_model.h"
@@ -20,7 +21,7 @@
 #include "main_pages.h"
 #include "main_status_bar.h"
 #include "main_window.h"
-#include "prompts/prompt_codec.h"
+#include "codec/prompts/prompt_codec.h"
 #include "window_messages.h"
 
 namespace kpps {
@@ -30,8 +31,6 @@ const QString kReading = QStringLiteral("Reading - Please wait.");
 const QString kProgramming = QStringLiteral("Programming - Please wait. ");
 // Failures a read reports itself: the retry question, the port's own box.
 bool readSpokeItself(int code) { return code == result::kNotResponding || code == result::kPortOpenFailed; }
-
-bool convertible(int pagerType) { return pagerType == 48 || pagerType == 49; }
 
 }  // namespace
 
@@ -95,8 +94,10 @@ void PagerCommands::readPager() {
     window_.showEditor();
     window_.applyMenuState();
     state.converterMode = kConverterOff;
+    state.converterSourceType = kNoPagerType;
+    window_.codeplug().converterMode = false;
     window_.action("cprDisable")->setChecked(true);
-    window_.menu("menuTools")->menuAction()->setVisible(convertible(state.pagerType));
+    window_.menu("menuTools")->menuAction()->setVisible(isConvertibleType(state.pagerType));
   } else if (!readSpokeItself(read.result)) {
     window_.op().showMessage(read.result, read.args);
   }

@@ -6,7 +6,7 @@
 #include <QObject>
 
 #include "link/link_timings.h"
-#include "link/operator.h"
+#include "app/operator.h"
 
 namespace kpps {
 

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "link/persisted_settings_store.h"
+#include "app/persisted_settings_store.h"
 
 namespace kpps {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Boxes the main window's flows show without a result code, shared by the
 // flows that show the same one.
-#include "link/messages.h"
+#include "app/messages.h"
 
 namespace kpps::window_messages {
 

@@ -2,24 +2,16 @@
 
 #include <memory>
 
-#include "codeplug/codec.h"
+#include "codec/codec.h"
 #include "codeplug/field_writer.h"
-#include "prompts/defaults.h"
+#include "defaults/defaults.h"
+#include "defaults/factory_codeplug.h"
 
 namespace kpps::sim {
 
 int makeDefaultCodeplug(Codeplug& codeplug, const PagerConfig& config) {
-  codeplug.image.clear();
-  codeplug.image.setPagerType(config.pagerType);
-  codeplug.store.set(Setting::memorySizeKB, config.memorySizeKB);
-  loadDefaultSettings(codeplug, config.pagerType);
-  codeplug.store.setText(Setting::downloadPassword, config.password);
-  const int r = encodeImage(codeplug);
-  if (r != 0) return r;
-  // The serial number is the factory's: no setting writes it into the image
-  // of a programmed pager.
-  FieldWriter(codeplug.image, codeplug.offsets).text(Field::serialNumber, config.serialNumber, 10);
-  return 0;
+  return makeFactoryCodeplug(codeplug, config.pagerType,
+                             {config.memorySizeKB, config.password, config.serialNumber});
 }
 
 std::vector<Byte> defaultImage(const PagerConfig& config) {

@@ -1,9 +1,7 @@
 #pragma once
-// The codeplug a pager holds when it leaves the factory: the default settings
-// of its type for the band of the default frequency, encoded as a file save
-// encodes them, with the pager's serial number, download password and
-// memory size. The virtual pager starts with it, and tests build the
-// codeplug they program from it.
+// The factory codeplug of the core with the virtual pager's serial number,
+// download password and memory size. The virtual pager starts with it, and
+// tests build the codeplug they program from it.
 #include <vector>
 
 #include "codeplug/codeplug.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "codeplug/codec.h"
+#include "codec/codec.h"
 #include "codeplug/codeplug.h"
 
 namespace kpps::testing {

@@ -9,7 +9,7 @@
 #include "editor/code_settings.h"
 #include "editor/editor_model.h"
 #include "editor/view_names.h"
-#include "link/operator.h"
+#include "app/operator.h"
 #include "scripted_operator.h"
 
 namespace kpps::test {

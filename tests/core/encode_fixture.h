@@ -4,10 +4,10 @@
 // synthesiser search can reach in band 1 (148.0125 MHz).
 #include <string>
 
-#include "codeplug/codec.h"
+#include "codec/codec.h"
 #include "codeplug/codeplug.h"
-#include "codeplug/encoders.h"
-#include "codeplug/synth_search.h"
+#include "codec/encoders.h"
+#include "codec/synth_search.h"
 
 namespace kpps::testing {
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "codeplug/codec.h"
+#include "codec/codec.h"
 #include "codeplug/codeplug.h"
 #include "codeplug/field_offsets.h"
 #include "codeplug/pager_types.h"
-#include "prompts/defaults.h"
-#include "codeplug/srecord_writer.h"
-#include "link/operator.h"
+#include "defaults/defaults.h"
+#include "files/srecord_writer.h"
+#include "app/operator.h"
 
 namespace kpps::test {
 

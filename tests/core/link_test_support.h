@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "link/clock.h"
-#include "link/operator.h"
+#include "app/operator.h"
 #include "link/serial_line.h"
 
 namespace kpps::testing {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "codeplug/codeplug.h"
-#include "link/operator.h"
-#include "prompts/prompt_layouts.h"
+#include "app/operator.h"
+#include "codec/prompts/prompt_layouts.h"
 
 #include "scripted_operator.h"
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "codeplug/band_split.h"
-#include "codeplug/codeplug_file.h"
-#include "codeplug/frequency_range.h"
+#include "files/codeplug_file.h"
+#include "checks/frequency_range.h"
 #include "codeplug/frequency_text.h"
 #include "file_test_support.h"
-#include "link/messages.h"
+#include "app/messages.h"
 
 namespace kpps {
 namespace {

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "codeplug/codec.h"
-#include "codeplug/programming_checks.h"
-#include "codeplug/type_compatibility.h"
+#include "codec/codec.h"
+#include "checks/programming_checks.h"
+#include "checks/type_compatibility.h"
 #include "file_test_support.h"
-#include "prompts/default_prompts.h"
-#include "prompts/defaults.h"
+#include "codec/prompts/default_prompts.h"
+#include "defaults/defaults.h"
 #include "scripted_operator.h"
 
 namespace kpps {

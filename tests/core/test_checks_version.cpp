@@ -1,11 +1,11 @@
 // The layout version checks of images and of the pager's own image.
 #include <gtest/gtest.h>
 
-#include "codeplug/codec.h"
+#include "codec/codec.h"
 #include "codeplug/version_checks.h"
 #include "file_test_support.h"
-#include "link/messages.h"
-#include "prompts/defaults.h"
+#include "app/messages.h"
+#include "defaults/defaults.h"
 
 namespace kpps {
 namespace {

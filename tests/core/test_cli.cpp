@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "codeplug/srecord_writer.h"
+#include "files/srecord_writer.h"
 #include "file_test_support.h"
 
 namespace kpps {
@@ -86,7 +86,7 @@ TEST(KppsCommands, RefusedInputsAndUsage) {
   std::string bad = codeplugFileText(test::sampleCodeplug(177));
   bad[30] = bad[30] == '0' ? '1' : '0';  // breaks the first record's checksum
   test::writeBytes(folder / "bad.cp", bad);
-  test::writeBytes(folder / "a.cp", codeplugFileText(test::sampleCodeplug(49)));
+  test::writeBytes(folder / "b.cp", codeplugFileText(test::sampleCodeplug(112)));
   test::writeBytes(folder / "h.cp", codeplugFileText(test::sampleCodeplug(177)));
   test::writeBytes(folder / "d.cp", codeplugFileText(test::writtenCodeplug(145)));
   test::writeBytes(folder / "g.cp", codeplugFileText(test::writtenCodeplug(158)));
@@ -95,7 +95,7 @@ TEST(KppsCommands, RefusedInputsAndUsage) {
   const Case cases[] = {
       {"info bad.cp", 1, kInvalidArchive},
       {"edit bad.cp -o out.cp", 1, kInvalidArchive},
-      {"edit a.cp -o out.cp", 1, kInvalidArchive},  // layout A is not loaded
+      {"edit b.cp -o out.cp", 1, kInvalidArchive},  // layout B is not loaded
       {"edit missing.cp -o out.cp", 1, "kpps: cannot read missing.cp\n"},
       {"info missing.cp", 1, "kpps: cannot read missing.cp\n"},
       {"edit h.cp code01=5 -o out.cp", 1, "kpps: error -27: ERROR: Invalid POCSAG code.\n"},
@@ -110,7 +110,7 @@ TEST(KppsCommands, RefusedInputsAndUsage) {
       {"edit h.cp -o", 2, "kpps edit: "},
       {"edit h.cp --bogus -o out.cp", 2, "kpps edit: "},
       {"info", 2, "kpps info: "},
-      {"info h.cp a.cp", 2, "kpps info: "},
+      {"info h.cp b.cp", 2, "kpps info: "},
       {"edit h.cp =5 -o out.cp", 2, "kpps edit: "},
       {"edit h.cp a.cp -o out.cp", 2, "kpps edit: "},
   };

@@ -15,7 +15,7 @@
 #include <memory>
 #include <thread>
 
-#include "codeplug/codeplug_file.h"
+#include "files/codeplug_file.h"
 #include "link_test_support.h"
 
 extern char** environ;

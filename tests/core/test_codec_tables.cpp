@@ -2,9 +2,9 @@
 // where both directions exist.
 #include <gtest/gtest.h>
 
-#include "codeplug/codec_tables.h"
-#include "prompts/password_scrambler.h"
-#include "prompts/prompt_code_set.h"
+#include "codec/codec_tables.h"
+#include "common/password_scrambler.h"
+#include "codec/prompts/prompt_code_set.h"
 
 namespace kpps {
 namespace {

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "codeplug/backup_folder.h"
-#include "codeplug/codeplug_file.h"
-#include "codeplug/srecord_writer.h"
+#include "files/backup_folder.h"
+#include "files/codeplug_file.h"
+#include "files/srecord_writer.h"
 #include "common/text_file.h"
 #include "file_test_support.h"
 

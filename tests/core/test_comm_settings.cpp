@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "link/comm_settings.h"
-#include "link/comm_setup.h"
+#include "app/comm_settings.h"
+#include "app/comm_setup.h"
 #include "link/pager_password.h"
-#include "link/password_prompt.h"
-#include "prompts/password_scrambler.h"
+#include "app/password_prompt.h"
+#include "common/password_scrambler.h"
 #include "scripted_operator.h"
 
 namespace kpps {

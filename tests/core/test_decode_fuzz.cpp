@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "codeplug/codec.h"
+#include "codec/codec.h"
 #include "codeplug/pager_types.h"
 
 namespace kpps {

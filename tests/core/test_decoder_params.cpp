@@ -3,10 +3,10 @@
 #include <random>
 
 #include "codeplug/pager_types.h"
-#include "decoder/decoder_block_places.h"
-#include "decoder/decoder_params.h"
-#include "decoder/decoder_timing.h"
-#include "decoder/decoding_options.h"
+#include "codec/decoder/decoder_block_places.h"
+#include "codec/decoder/decoder_params.h"
+#include "codec/decoder/decoder_timing.h"
+#include "codec/decoder/decoding_options.h"
 
 namespace kpps {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <random>
 
-#include "decoder/decoder_params.h"
-#include "decoder/decoder_timing.h"
+#include "codec/decoder/decoder_params.h"
+#include "codec/decoder/decoder_timing.h"
 
 namespace kpps {
 namespace {

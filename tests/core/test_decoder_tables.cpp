@@ -4,8 +4,8 @@
 #include <array>
 #include <set>
 
-#include "decoder/decoder_tables.h"
-#include "decoder/decoder_timing.h"
+#include "codec/decoder/decoder_tables.h"
+#include "codec/decoder/decoder_timing.h"
 
 namespace kpps {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "codeplug/decoders.h"
-#include "prompts/password_scrambler.h"
+#include "codec/decoders.h"
+#include "common/password_scrambler.h"
 #include "decode_fixture.h"
 
 namespace kpps {

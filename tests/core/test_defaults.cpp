@@ -2,11 +2,11 @@
 
 #include "codeplug/pager_types.h"
 #include "prompt_test_support.h"
-#include "prompts/default_prompts.h"
-#include "prompts/defaults.h"
-#include "prompts/prompt_code_set.h"
-#include "prompts/prompt_codec.h"
-#include "prompts/prompt_languages.h"
+#include "codec/prompts/default_prompts.h"
+#include "defaults/defaults.h"
+#include "codec/prompts/prompt_code_set.h"
+#include "codec/prompts/prompt_codec.h"
+#include "common/prompt_languages.h"
 
 namespace kpps {
 namespace {

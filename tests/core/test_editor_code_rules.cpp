@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/code_rules.h"
-#include "decoder/decoder_timing.h"
+#include "codec/decoder/decoder_timing.h"
 #include "editor/inventory_number.h"
 
 namespace kpps {

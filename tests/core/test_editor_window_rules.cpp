@@ -5,12 +5,12 @@
 
 #include <memory>
 
-#include "codeplug/codec.h"
+#include "codec/codec.h"
 #include "editor/code_rules.h"
 #include "editor/page_indexes.h"
 #include "editor/page_set.h"
 #include "editor_test_support.h"
-#include "prompts/defaults.h"
+#include "defaults/defaults.h"
 
 namespace kpps {
 namespace {

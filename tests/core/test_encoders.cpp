@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "codeplug/encode_for_programming.h"
-#include "codeplug/patch_blocks.h"
+#include "codec/encode_for_programming.h"
+#include "codec/patch_blocks.h"
 #include "encode_fixture.h"
 
 namespace kpps {

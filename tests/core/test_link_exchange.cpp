@@ -7,7 +7,7 @@
 #include "link/command_frame.h"
 #include "link/conversation.h"
 #include "link/exchange.h"
-#include "link/firmware_flags.h"
+#include "codeplug/firmware_flags.h"
 #include "link/link_codes.h"
 #include "link/pager_password.h"
 #include "link/test_command.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <sstream>
 
-#include "codeplug/codeplug_file.h"
+#include "files/codeplug_file.h"
 #include "default_codeplug.h"
 #include "in_process_line.h"
 #include "link/exchange.h"

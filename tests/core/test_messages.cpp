@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "link/messages.h"
+#include "app/messages.h"
 
 namespace kpps {
 namespace {

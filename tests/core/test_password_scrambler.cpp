@@ -3,8 +3,8 @@
 #include <cctype>
 #include <set>
 
-#include "prompts/password_scrambler.h"
-#include "prompts/text_functions.h"
+#include "common/password_scrambler.h"
+#include "common/text_functions.h"
 
 namespace kpps {
 namespace {

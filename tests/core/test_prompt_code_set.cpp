@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "prompts/prompt_code_set.h"
-#include "prompts/prompt_languages.h"
+#include "codec/prompts/prompt_code_set.h"
+#include "common/prompt_languages.h"
 
 namespace kpps {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "prompt_test_support.h"
-#include "prompts/prompt_codec.h"
+#include "codec/prompts/prompt_codec.h"
 
 namespace kpps {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "prompt_test_support.h"
-#include "prompts/prompt_code_set.h"
-#include "prompts/default_prompts.h"
-#include "prompts/prompt_codec.h"
-#include "prompts/prompt_stream.h"
+#include "codec/prompts/prompt_code_set.h"
+#include "codec/prompts/default_prompts.h"
+#include "codec/prompts/prompt_codec.h"
+#include "codec/prompts/prompt_stream.h"
 
 namespace kpps {
 namespace {

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <functional>
 
-#include "codeplug/record_filler.h"
-#include "codeplug/srecord_format.h"
-#include "codeplug/srecord_reader.h"
-#include "codeplug/srecord_writer.h"
+#include "files/record_filler.h"
+#include "files/srecord_format.h"
+#include "files/srecord_reader.h"
+#include "files/srecord_writer.h"
 #include "file_test_support.h"
 
 namespace kpps {

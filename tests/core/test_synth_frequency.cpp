@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "codeplug/band_split.h"
-#include "codeplug/synth_frequency.h"
+#include "codec/synth_frequency.h"
 #include "decode_fixture.h"
 
 namespace kpps {

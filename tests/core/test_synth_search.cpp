@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "codeplug/frequency_text.h"
-#include "codeplug/synth_frequency.h"
+#include "codec/synth_frequency.h"
 #include "encode_fixture.h"
 
 namespace kpps {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "prompts/text_functions.h"
+#include "common/text_functions.h"
 
 namespace kpps {
 namespace {

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "prompts/value_maps.h"
+#include "codec/value_maps.h"
 
 namespace kpps {
 namespace {

@@ -14,9 +14,9 @@
 #include "scripted_operator.h"
 
 #ifndef Q_MOC_RUN  // the settings lists are no C++ for moc
-#include "codeplug/codeplug_file.h"
+#include "files/codeplug_file.h"
 #include "codeplug/band_split.h"
-#include "prompts/defaults.h"
+#include "defaults/defaults.h"
 #endif
 
 namespace kpps::test {

@@ -16,8 +16,8 @@
 #include "settings_file.h"
 
 #ifndef Q_MOC_RUN  // the settings lists are no C++ for moc
-#include "codeplug/codec.h"
-#include "prompts/defaults.h"
+#include "codec/codec.h"
+#include "defaults/defaults.h"
 #endif
 
 namespace kpps::test {

@@ -9,7 +9,7 @@
 
 #ifndef Q_MOC_RUN
 #include "editor/field_table.h"
-#include "link/messages.h"
+#include "app/messages.h"
 #endif
 
 using namespace kpps;

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "help_command.h"
-#include "link/messages.h"
+#include "app/messages.h"
 #include "main_status_bar.h"
 #include "main_window_fixture.h"
 #include "titles.h"

@@ -18,7 +18,7 @@
 
 #ifndef Q_MOC_RUN
 #include "codeplug/band_split.h"
-#include "codeplug/codec.h"
+#include "codec/codec.h"
 #include "link/exchange.h"
 #include "link/link_codes.h"
 #include "virtual_pager.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "dialogs/security_dialog.h"
-#include "prompts/password_scrambler.h"
+#include "common/password_scrambler.h"
 #include "scripted_operator.h"
 
 using namespace kpps;

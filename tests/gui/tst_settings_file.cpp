@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "dialogs/qt_settings_store.h"
-#include "link/comm_settings.h"
+#include "app/comm_settings.h"
 
 using namespace kpps;
 

@@ -9,7 +9,7 @@
 
 #include "dialogs/qt_settings_store.h"
 #include "dialogs/setup_dialog.h"
-#include "link/comm_settings.h"
+#include "app/comm_settings.h"
 
 using namespace kpps;
 

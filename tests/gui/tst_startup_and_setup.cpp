@@ -15,7 +15,7 @@
 #include "dialogs/setup_dialog.h"
 #include "gui_operator.h"
 #include "help_command.h"
-#include "link/comm_settings.h"
+#include "app/comm_settings.h"
 #include "main_window_fixture.h"
 #include "modal_dialog.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "link/messages.h"
-#include "link/operator.h"
+#include "app/messages.h"
+#include "app/operator.h"
 
 namespace kpps::test {
 

@@ -10,7 +10,7 @@
 
 #include "codeplug/codeplug_image.h"
 #include "codeplug/field_offsets.h"
-#include "link/pager_info.h"
+#include "codeplug/pager_info.h"
 #include "settings/settings_store.h"
 
 namespace kpps {

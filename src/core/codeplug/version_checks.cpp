@@ -1,6 +1,6 @@
 #include "codeplug/version_checks.h"
 
-#include "link/messages.h"
+#include "app/messages.h"
 
 namespace kpps {
 namespace {

@@ -2,7 +2,7 @@
 // The layout version checks: an image must not be newer than the layout
 // this program writes (R 8.12.00), and the flags that follow from a version.
 #include "codeplug/codeplug_image.h"
-#include "link/operator.h"
+#include "app/operator.h"
 #include "settings/settings_store.h"
 
 namespace kpps {

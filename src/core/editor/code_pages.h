@@ -10,7 +10,7 @@
 #include "editor/editor_context.h"
 #include "editor/editor_view.h"
 #include "editor/page_handler.h"
-#include "link/operator.h"
+#include "app/operator.h"
 #include "settings/settings_store.h"
 
 namespace kpps {

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "prompts/text_functions.h"
+#include "common/text_functions.h"
 
 namespace kpps {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "link/firmware_flags.h"
+#include "codeplug/firmware_flags.h"
 
 namespace kpps {
 

@@ -2,7 +2,7 @@
 
 #include "editor/page_indexes.h"
 #include "editor/set_to_defaults.h"
-#include "link/messages.h"
+#include "app/messages.h"
 
 namespace kpps {
 namespace {

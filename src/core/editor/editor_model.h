@@ -8,7 +8,7 @@
 #include "editor/editor_context.h"
 #include "editor/editor_view.h"
 #include "editor/field_dispatch.h"
-#include "link/operator.h"
+#include "app/operator.h"
 
 namespace kpps {
 

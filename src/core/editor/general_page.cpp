@@ -6,13 +6,13 @@
 
 #include "editor/code_pages.h"
 #include "editor/code_rules.h"
-#include "decoder/decoder_timing.h"
+#include "codec/decoder/decoder_timing.h"
 #include "editor/field_table.h"
 #include "editor/inventory_number.h"
 #include "editor/memory_partitions.h"
 #include "editor/pager_groups.h"
 #include "editor/view_names.h"
-#include "prompts/text_functions.h"
+#include "common/text_functions.h"
 
 namespace kpps {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "prompts/text_functions.h"
+#include "common/text_functions.h"
 
 namespace kpps {
 namespace {

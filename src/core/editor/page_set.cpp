@@ -1,6 +1,6 @@
 #include "editor/page_set.h"
 
-#include "codeplug/codec_tables.h"
+#include "codec/codec_tables.h"
 #include "codeplug/field_reader.h"
 
 namespace kpps {

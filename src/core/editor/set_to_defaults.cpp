@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "codeplug/codec.h"
-#include "prompts/defaults.h"
+#include "codec/codec.h"
+#include "defaults/defaults.h"
 
 namespace kpps {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "codeplug/codec.h"
+#include "codec/codec.h"
 #include "editor/code_rules.h"
-#include "prompts/defaults.h"
+#include "defaults/defaults.h"
 
 namespace kpps {
 namespace {

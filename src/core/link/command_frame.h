@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/bytes.h"
-#include "link/firmware_flags.h"
+#include "codeplug/firmware_flags.h"
 
 namespace kpps {
 

@@ -9,7 +9,7 @@
 #include "link/clock.h"
 #include "link/link_timings.h"
 #include "link/tdcomm.h"
-#include "link/operator.h"
+#include "app/operator.h"
 
 namespace kpps {
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "codeplug/backup_folder.h"
+#include "files/backup_folder.h"
 
 namespace kpps {
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "link/comm_settings.h"
+#include "app/comm_settings.h"
 #include "link/link_timings.h"
 #include "link/pager_link.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <system_error>
 
-#include "codeplug/srecord_writer.h"
+#include "files/srecord_writer.h"
 
 namespace kpps {
 

@@ -1,13 +1,13 @@
 #include "link/pager_link.h"
 
-#include "codeplug/codec.h"
-#include "codeplug/codeplug_file.h"
+#include "codec/codec.h"
+#include "files/codeplug_file.h"
 #include "codeplug/version_checks.h"
 #include "link/link_codes.h"
 #include "link/pager_backup.h"
 #include "link/program_checks.h"
 #include "link/test_command.h"
-#include "prompts/defaults.h"
+#include "defaults/defaults.h"
 
 namespace kpps {
 namespace {

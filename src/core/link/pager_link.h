@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "codeplug/codeplug.h"
-#include "codeplug/programming_checks.h"
+#include "checks/programming_checks.h"
 #include "link/conversation.h"
 #include "link/link_timings.h"
-#include "link/operator.h"
+#include "app/operator.h"
 #include "link/serial_line.h"
 #include "link/tdcomm.h"
 

@@ -2,8 +2,8 @@
 
 #include <cctype>
 
-#include "prompts/password_scrambler.h"
-#include "prompts/text_functions.h"
+#include "common/password_scrambler.h"
+#include "common/text_functions.h"
 
 namespace kpps {
 

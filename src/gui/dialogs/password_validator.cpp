@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "link/password_prompt.h"
+#include "app/password_prompt.h"
 
 namespace kpps {
 

@@ -3,7 +3,7 @@
 #include <QSettings>
 #include <QStringList>
 
-#include "link/comm_settings.h"
+#include "app/comm_settings.h"
 
 namespace kpps {
 

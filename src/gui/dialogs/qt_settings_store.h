@@ -12,7 +12,7 @@
 #include <QString>
 #include <memory>
 
-#include "link/persisted_settings_store.h"
+#include "app/persisted_settings_store.h"
 
 class QSettings;
 

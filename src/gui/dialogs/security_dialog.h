@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "link/operator.h"
-#include "link/password_prompt.h"
+#include "app/operator.h"
+#include "app/password_prompt.h"
 
 class QLabel;
 class QLineEdit;

@@ -16,7 +16,7 @@
 
 #include "dialogs/password_validator.h"
 #include "dialogs/serial_port_entries.h"
-#include "link/password_prompt.h"
+#include "app/password_prompt.h"
 
 namespace kpps {
 

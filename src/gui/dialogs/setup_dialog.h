@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "link/comm_setup.h"
+#include "app/comm_setup.h"
 
 class QComboBox;
 class QLineEdit;

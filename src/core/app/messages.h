@@ -1,0 +1,37 @@
+#pragma once
+// The texts, captions and icons of every numbered message and confirmation.
+// The table is data in messages.cpp; nothing else holds a message text.
+#include <string>
+
+#include "app/operator.h"
+
+namespace kpps {
+
+enum class MessageIcon { Warning, Information, Error, Question };
+
+struct MessageText {
+  std::string caption;
+  std::string text;
+  MessageIcon icon;
+};
+
+// The message for a result code; "What is this?" for codes outside the table
+// (caption and icon still follow the code's kind). Inserted values:
+//   -1    args.attemptsLeft (no count text when it is 8)
+//   -104  args.lowerMHz, args.upperMHz
+//   -107  args.versionText: the file's codeplug version, e.g. "R081300"
+//   -93   args.versionText: the pager's layout version, see layoutVersionText
+MessageText messageFor(int code, const MessageArgs& args = {});
+
+// The numbered Yes/No confirmation for a code.
+MessageText confirmationFor(int code);
+
+// "08.12.00": a layout version as three two-digit numbers, for -93.
+std::string layoutVersionText(int major, int minor, int sub);
+
+// The message text on one line (each run of line breaks and the blanks
+// around it folded into one space, ends trimmed), for the command-line
+// tool's "kpps: error <code>: <text>".
+std::string oneLine(const std::string& text);
+
+}  // namespace kpps

@@ -1,0 +1,60 @@
+#include "convert/codeplug_loading.h"
+
+#include <memory>
+
+#include "codec/codec.h"
+#include "files/codeplug_file.h"
+#include "files/srecord_reader.h"
+#include "common/text_file.h"
+#include "convert/legacy_conversion.h"
+#include "convert/model_conversion.h"
+#include "defaults/defaults.h"
+
+namespace kpps {
+namespace {
+
+int fail(Operator& op, int code, const MessageArgs& args = {}) {
+  op.showMessage(code, args);
+  return code;
+}
+
+bool isLegacySource(const CodeplugFileContents& contents) {
+  return contents.intoLegacyImage && inTypeSet(contents.pagerType, kLegacy) &&
+         contents.dataBytes == kLegacyImageSize;
+}
+
+}  // namespace
+
+int loadAnyCodeplug(Codeplug& codeplug, const std::filesystem::path& path, Operator& op) {
+  const auto text = readTextFile(path);
+  if (!text) return 0;
+  const auto contents = isCodeplugFile(*text) ? parseCodeplugFile(*text) : std::nullopt;
+  if (!contents) return fail(op, kErrorInvalidArchive);
+  const int type = contents->pagerType;
+  if (loadsFromFile(type)) return loadCodeplug(codeplug, path, op);
+
+  auto work = std::make_unique<Codeplug>(codeplug);
+  if (isConvertibleType(type) && !contents->intoLegacyImage) {
+    applyCodeplugFile(*work, *contents);
+    loadDefaultSettings(*work, type);
+    applyFileSettings(work->store, *contents);
+    work->store.set(Setting::pagerType, type);
+    const int decoded = decodeImage(*work);
+    if (decoded != 0) {
+      MessageArgs args;
+      args.versionText = CodeplugVersion::of(work->image).text();
+      return fail(op, decoded < 0 ? decoded : kErrorInvalidArchive, args);
+    }
+  } else if (isLegacySource(*contents)) {
+    op.showText(kConvertingCaption, kConvertingText);
+    applyCodeplugFile(*work, *contents);
+    const int converted = convertLegacyImage(*work);
+    if (converted != 0) return fail(op, converted);
+  } else {
+    return fail(op, kErrorInvalidArchive);
+  }
+  codeplug = std::move(*work);
+  return 1;
+}
+
+}  // namespace kpps

@@ -1,0 +1,207 @@
+#include "files/srecord_reader.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "checks/canned_range.h"
+#include "files/srecord_format.h"
+#include "common/text_functions.h"
+
+namespace kpps {
+namespace {
+
+enum class Mode { Strict, Lenient };
+
+// Quick test: pieces as a line reader with a 10-character buffer returns them.
+constexpr std::size_t kQuickTestPiece = 9;
+
+// Header record: character positions.
+constexpr std::size_t kHeaderLanguage = 8;
+constexpr std::size_t kHeaderCountDigit = 3;     // '9' for the current header form
+constexpr std::size_t kHeaderMaildropDigit = 15; // '4': the header carries maildrop memory
+constexpr std::size_t kHeaderMemory = 16;
+constexpr std::size_t kHeaderType = 18;
+// Older header form: at least 32 characters (33 and more counted with the
+// CR LF of its line), character 31 names the memory size.
+constexpr std::size_t kOldHeaderMinLength = 32;
+constexpr std::size_t kOldHeaderMemoryDigit = 31;
+constexpr int kOldHeaderType = 32;
+constexpr int kMaildropMinimumKB = 32;
+
+// Work byte holding the major version nibble (low nibble of the version's first byte).
+constexpr std::size_t kVersionMajorByte = head::kVersion;
+constexpr int kRestrictedMajorVersion = 9;
+// Types that may carry a major version 9 codeplug.
+constexpr int kVersion9Types[] = {145, 146, 149, 150, 177, 178, 179, 180};
+
+// Total data bytes a file of a type must hold; types not listed (33, 54,
+// unknown types) have no size rule.
+struct SizeRule {
+  std::size_t bytes;
+  int types[12];
+};
+constexpr SizeRule kSizeRules[] = {
+    {1024, {48, 49, 50, 58, 112, 116, 120}},
+    {768, {32, 34, 35}},
+    {2048, {113, 117, 145, 146, 147, 149, 150, 151, 152, 153, 158, 159}},
+    {4096, {177, 178, 179, 180}},
+};
+
+// Types whose data go into the CodeplugImage; all others into the legacy
+// image, except type 33 when it holds exactly 1024 bytes.
+bool goesIntoImage(int type, std::size_t bytes) {
+  constexpr int kListed[] = {48, 49, 50, 58, 112, 113, 116, 117, 120, 158, 159};
+  if (type == 33) return bytes == 1024;
+  if ((type >= 145 && type <= 153) || (type >= 177 && type <= 180)) return true;
+  return std::find(std::begin(kListed), std::end(kListed), type) != std::end(kListed);
+}
+
+// The language class implied by the legacy types.
+constexpr int kType35Language = 4;
+constexpr int kThaiLanguage = 3;
+constexpr std::size_t kLanguageByte = 0x071;
+constexpr int kThaiLanguageCode = 18;
+
+// The lenient reader's fixed type and sizes.
+constexpr int kPaddedType = 113;
+constexpr std::size_t kPaddedSizes[] = {2048, 4096};
+
+bool readHeader(std::string_view line, Mode mode, CodeplugFileContents& out) {
+  const auto language = srec::hexByteAt(line, kHeaderLanguage);
+  if (!language) return false;
+  out.ideoLanguage = *language;
+  if (line.size() > kHeaderCountDigit && line[kHeaderCountDigit] == '9') {
+    const auto memory = srec::hexByteAt(line, kHeaderMemory);
+    const auto type = srec::hexByteAt(line, kHeaderType);
+    if (!memory || !type) return false;
+    out.memorySizeKB = *memory;
+    out.headerType = *type;
+    if (mode == Mode::Strict && line[kHeaderMaildropDigit] == '4')
+      out.maildropMemory = *memory >= kMaildropMinimumKB;
+    return true;
+  }
+  if (mode == Mode::Lenient) return true;
+  if (line.size() < kOldHeaderMinLength) return false;
+  out.memorySizeKB = line[kOldHeaderMemoryDigit] == '2' ? 2 : 8;
+  out.maildropMemory = false;
+  out.headerType = kOldHeaderType;
+  return true;
+}
+
+bool sizeMatchesType(int type, std::size_t bytes) {
+  for (const SizeRule& rule : kSizeRules)
+    for (int t : rule.types)
+      if (t == type) return bytes == rule.bytes;
+  return true;
+}
+
+std::optional<CodeplugFileContents> parse(std::string_view text, Mode mode) {
+  const std::vector<std::string_view> lines = srec::lines(text);
+
+  // Data are placed relative to the lowest record address.
+  std::vector<srec::DataRecord> records;
+  unsigned lowest = std::numeric_limits<unsigned>::max();
+  CodeplugFileContents out;
+  for (std::string_view raw : lines) {
+    if (raw.starts_with(srec::kHeaderRecordType)) {
+      if (!readHeader(keepPrintable(raw), mode, out)) return std::nullopt;
+    } else if (raw.starts_with(srec::kDataRecordType)) {
+      auto record = srec::parseDataRecord(keepPrintable(raw));
+      if (!record) return std::nullopt;
+      if (mode == Mode::Strict && !record->checksumMatches) return std::nullopt;
+      lowest = std::min(lowest, record->address);
+      records.push_back(std::move(*record));
+    }
+    // Every other line, the terminator included, is ignored.
+  }
+
+  for (const srec::DataRecord& record : records) {
+    const std::size_t offset = record.address - lowest;
+    if (offset + record.data.size() > kImageCapacity) return std::nullopt;
+    std::copy(record.data.begin(), record.data.end(), out.data.begin() + offset);
+    out.dataBytes += record.data.size();
+  }
+
+  if (mode == Mode::Lenient) out.data[head::kPagerType] = kPaddedType;
+  out.pagerType = out.data[head::kPagerType];
+  if (out.pagerType == 0) return std::nullopt;  // the readers' "rejected" result
+
+  const bool restrictedVersion = lowNibble(out.data[kVersionMajorByte]) == kRestrictedMajorVersion;
+  if (restrictedVersion && std::find(std::begin(kVersion9Types), std::end(kVersion9Types),
+                                     out.pagerType) == std::end(kVersion9Types))
+    return std::nullopt;
+
+  if (mode == Mode::Lenient) {
+    if (std::find(std::begin(kPaddedSizes), std::end(kPaddedSizes), out.dataBytes) ==
+        std::end(kPaddedSizes))
+      return std::nullopt;
+    out.resetCannedRange = true;
+    return out;
+  }
+
+  if (!sizeMatchesType(out.pagerType, out.dataBytes)) return std::nullopt;
+  out.intoLegacyImage = !goesIntoImage(out.pagerType, out.dataBytes);
+  if (out.pagerType == 35) out.ideoLanguage = kType35Language;
+  if (out.pagerType == 34 && (out.data[kLanguageByte] >> 2) == kThaiLanguageCode)
+    out.ideoLanguage = kThaiLanguage;
+  return out;
+}
+
+}  // namespace
+
+bool isCodeplugFile(std::string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = std::min(pos + kQuickTestPiece, text.size());
+    const std::size_t lineEnd = text.find('\n', pos);
+    if (lineEnd < end) end = lineEnd + 1;
+    const std::string_view piece = text.substr(pos, end - pos);
+    if (piece.size() >= 3 && piece.starts_with(srec::kDataRecordType)) return true;
+    pos = end;
+  }
+  return false;
+}
+
+std::optional<CodeplugFileContents> parseCodeplugFile(std::string_view text) {
+  return parse(text, Mode::Strict);
+}
+
+std::optional<CodeplugFileContents> parsePaddedCodeplugFile(std::string_view text) {
+  return parse(text, Mode::Lenient);
+}
+
+void applyFileSettings(SettingsStore& store, const CodeplugFileContents& contents) {
+  if (contents.ideoLanguage) store.set(Setting::ideoLanguage, *contents.ideoLanguage);
+  if (contents.memorySizeKB) store.set(Setting::memorySizeKB, *contents.memorySizeKB);
+  if (contents.maildropMemory) store.set(Setting::maildropMemory, *contents.maildropMemory ? 1 : 0);
+  if (contents.resetCannedRange || !defaultCannedRange(store.get(Setting::ideoLanguage))) {
+    store.setText(Setting::startCannedMsg, "0000");
+    store.setText(Setting::endCannedMsg, "0000");
+  }
+}
+
+void applyCodeplugFile(Codeplug& codeplug, const CodeplugFileContents& contents) {
+  CodeplugImage& target = contents.intoLegacyImage ? codeplug.legacyImage : codeplug.image;
+  std::copy(contents.data.begin(), contents.data.end(), target.all().begin());
+  target.setPagerType(contents.pagerType);
+  applyFileSettings(codeplug.store, contents);
+  codeplug.lastFileType = contents.pagerType;
+}
+
+namespace {
+int commit(Codeplug& codeplug, const std::optional<CodeplugFileContents>& contents) {
+  if (!contents) return 0;
+  applyCodeplugFile(codeplug, *contents);
+  return contents->pagerType;
+}
+}  // namespace
+
+int readCodeplugFile(Codeplug& codeplug, std::string_view text) {
+  return commit(codeplug, parseCodeplugFile(text));
+}
+
+int readPaddedCodeplugFile(Codeplug& codeplug, std::string_view text) {
+  return commit(codeplug, parsePaddedCodeplugFile(text));
+}
+
+}  // namespace kpps
