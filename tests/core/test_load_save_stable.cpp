@@ -5,12 +5,12 @@
 
 #include <random>
 
-#include "codeplug/codec.h"
+#include "codec/codec.h"
 #include "codeplug/pager_types.h"
-#include "codeplug/srecord_reader.h"
-#include "codeplug/srecord_writer.h"
+#include "files/srecord_reader.h"
+#include "files/srecord_writer.h"
 #include "file_test_support.h"
-#include "prompts/defaults.h"
+#include "defaults/defaults.h"
 
 namespace kpps {
 namespace {
