@@ -87,7 +87,6 @@ PagerModel::PagerModel(PagerConfig config)
       unprogrammed_(config_.unprogrammed),
       attemptsLeft_(config_.passwordAttempts),
       badChecksumReads_(config_.badChecksumReads),
-      flippedBitReads_(config_.flippedBitReads),
       refusedBlocks_(config_.refusedBlocks) {
   image_.resize(blockLength(config_.pagerType), 0xFF);
 }
@@ -259,10 +258,6 @@ void PagerModel::sendCodeplug() {
   if (badChecksumReads_ > 0) {
     --badChecksumReads_;
     block.back() = Byte(block.back() + 1);
-  }
-  if (flippedBitReads_ > 0 && config_.flippedByte < block.size()) {
-    --flippedBitReads_;
-    block[config_.flippedByte] ^= Byte(1u << (config_.flippedBit & 7));
   }
   ++record_.reads;
   record_.lastBlockRate = bitRate_;

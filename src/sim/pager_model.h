@@ -29,9 +29,6 @@ struct PagerConfig {
   long silenceAfter = -1;          // stops sending after this many bytes (-1 never)
   bool garbageAnswer = false;      // answers the handshake with a byte that is no type code
   int badChecksumReads = 0;        // this many block reads carry a wrong checksum
-  int flippedBitReads = 0;         // this many block reads arrive with one bit flipped, as by line noise:
-  std::size_t flippedByte = 0x05d; //   bit flippedBit of this byte (the serial number by default)
-  int flippedBit = 0;
   int refusedBlocks = 0;           // this many programmed blocks are refused (0x15)
   char statusOverride = 0;         // 'B', 'D' or 'U' as the status byte of every frame
 
@@ -103,7 +100,6 @@ class PagerModel {
   bool unprogrammed_;
   int attemptsLeft_;
   int badChecksumReads_;
-  int flippedBitReads_;
   int refusedBlocks_;
 
   State state_ = State::Idle;
