@@ -461,6 +461,30 @@ TEST(LinkProgram, YesToAConfirmationGoesOnToProgram) {
   EXPECT_TRUE(b.pagerKeptWhatWasSent());
 }
 
+// A block damaged on the line in the verification read is read again, and
+// a second damaged read stops before anything is sent: the read is checked
+// like any read, since parts of it go back into the pager.
+TEST(LinkProgram, VerificationReadIsChecksumChecked) {
+  for (const int type : {152, 177}) {
+    SCOPED_TRACE(type);
+    PagerConfig once = pagerOf(type);
+    once.badChecksumReads = 1;
+    ProgramBench b1(once);
+    b1.editedImage();
+    EXPECT_EQ(b1.link.program(), 0);
+    EXPECT_EQ(b1.pager.record().reads, 2);
+    EXPECT_EQ(b1.pager.record().programs, 1);
+
+    PagerConfig twice = pagerOf(type);
+    twice.badChecksumReads = 2;
+    ProgramBench b2(twice);
+    b2.editedImage();
+    EXPECT_EQ(b2.link.program(), Result::BadBlockChecksum);
+    EXPECT_EQ(b2.pager.record().programs, 0);
+    EXPECT_EQ(b2.op.shown, std::vector<int>{Result::BadBlockChecksum});
+  }
+}
+
 TEST(LinkTestMode, ModesAndTheirInformationCodes) {
   struct Case {
     int code;

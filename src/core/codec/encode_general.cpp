@@ -198,7 +198,8 @@ void writeTimesCountAndTune(EncodeContext& ctx) {
   ctx.out.set(Field::lockoutPeriod, Byte(lockoutTimeMap().valueOf(ctx.get(Setting::sequentialLockoutPeriod))));
   ctx.out.set(Field::readTimeout, Byte(readTimeoutMap().valueOf(ctx.get(Setting::readTimeout))));
   ctx.out.set(Field::fastScrollTime, Byte(fastScrollTimeMap().valueOf(ctx.get(Setting::fastScrollTime))));
-  if (ctx.type != 32) {
+  // In layout H the byte is the capability byte (written by that encoder).
+  if (ctx.type != 32 && ctx.layout != Layout::H) {
     const int count = ctx.get(Setting::count084);
     if (count == 0 || count > kCountLimit) ctx.store.set(Setting::count084, kCountLimit);
     ctx.out.set(Field::count084, Byte(ctx.get(Setting::count084)));
@@ -272,7 +273,10 @@ void clearUnusedBytes(EncodeContext& ctx, std::size_t countFrom0af) {
 void writeAlertTones(EncodeContext& ctx, bool toneBytes) {
   if (toneBytes) {
     const int reminderTone = (ctx.get(Setting::defaultReminderAlert) + 1) & 0xF;
-    ctx.out.set(Field::reminderTone, Byte((reminderTone << 4) | ((ctx.get(Setting::reminderAlertDuration) & 3) << 2)));
+    // Bit 1 stays as the decoder kept it: it decides whether the next save
+    // clears the bytes from 0x0af (clearUnusedBytes).
+    ctx.out.set(Field::reminderTone, Byte((reminderTone << 4) | ((ctx.get(Setting::reminderAlertDuration) & 3) << 2) |
+                                          (ctx.flag(Setting::keptBit0b9) ? 0x02 : 0)));
     ctx.out.setBits(Field::defaultTone, 4, 4, unsigned(ctx.get(Setting::defaultAlert) + 1));
   }
   if (ctx.type == 32) return;

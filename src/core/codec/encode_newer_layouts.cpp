@@ -365,11 +365,15 @@ struct Newer {
       ctx.out.set(Field::timeZone, Byte((ctx.out.byte(Field::timeZone) & 0x70) | (ctx.get(Setting::CrossTimeZone) & 0x0F) |
                                         (ctx.flag(Setting::RtcUpdatewithPagerTimeCheck) ? 0x80 : 0)));
       writeTimeUpdateSlot();
+      // The capability flags own bits 0 to 3 (bits 1 and 2 only in major
+      // version 9); the rest of the byte stays as read (count084).
       const bool major9 = ctx.versionMajor9();
-      ctx.out.set(Field::count084, Byte((ctx.flag(Setting::supporthomeid) ? 0x01 : 0) |
-                                        (major9 && ctx.flag(Setting::supportrtcupdate) ? 0x02 : 0) |
-                                        (major9 && ctx.flag(Setting::supportlongalert) ? 0x04 : 0) |
-                                        ((ctx.get(Setting::SupportSecure) & 1) << 3)));
+      const unsigned owned = major9 ? 0x0F : 0x09;
+      const unsigned flags = (ctx.flag(Setting::supporthomeid) ? 0x01 : 0) |
+                             (ctx.flag(Setting::supportrtcupdate) ? 0x02 : 0) |
+                             (ctx.flag(Setting::supportlongalert) ? 0x04 : 0) |
+                             ((unsigned(ctx.get(Setting::SupportSecure)) & 1) << 3);
+      ctx.out.set(Field::count084, Byte((unsigned(ctx.get(Setting::count084)) & ~owned & 0xFF) | (flags & owned)));
     }
     if (!fromPager || ctx.versionMajor9()) longAlertCapcodes();
     ctx.out.littleEndian(Field::longAlertPeriod, 0, 2, std::uint32_t(ctx.get(Setting::Long_Alert_Period) * 16) & 0xFFFF);

@@ -300,7 +300,9 @@ int Conversation::receiveCodeplug() {
   // Read into a scratch block so that a failed read leaves the image as it was.
   std::vector<Byte> block(length);
   if (readBlock(link_, block) != Result::Ok) return Result::NotResponding;
-  if (!state_.verifyRead && !blockChecksumOk(block)) {
+  // The verification read is checked like any read: parts of it go back
+  // into the pager, and it is kept as the pager's backup.
+  if (!blockChecksumOk(block)) {
     ++checksumFailures_;
     return Result::BadBlockChecksum;
   }
