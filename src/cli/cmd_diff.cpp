@@ -26,7 +26,7 @@ class DiffOperator : public Operator {
 
 bool load(Codeplug& codeplug, const std::string& path) {
   DiffOperator op;
-  const int result = loadCodeplug(codeplug, path, op);
+  const int result = loadAnyCodeplug(codeplug, path, op);
   if (result == Result::FileFailed) std::fprintf(stderr, "kpps: cannot read %s\n", path.c_str());
   return result == Result::Ok;
 }

@@ -62,7 +62,7 @@ int runEdit(const EditArgs* edit) {
   if (edit->raw) {
     if (const int status = loadRawImage(codeplug, edit->input, op); status != 0) return status;
   } else {
-    const int loaded = loadCodeplug(codeplug, edit->input, op);
+    const int loaded = loadAnyCodeplug(codeplug, edit->input, op);
     if (loaded == Result::FileFailed) std::fprintf(stderr, "kpps: cannot read %s\n", edit->input.c_str());
     if (loaded != Result::Ok) return 1;
   }

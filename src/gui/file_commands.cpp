@@ -67,7 +67,15 @@ FileResult chooseAndSaveCodeplug(const FileCommandContext& context) {
                                MessageIcon::Question};
     if (context.dialogs.ask(question, true) != kAnswerYes) return {Result::Stopped, path};
   }
-  const int result = saveCodeplug(context.codeplug, toPath(path), context.op);
+  int result = Result::Ok;
+  if (context.state.converterMode == kConverterOff) {
+    result = saveCodeplug(context.codeplug, toPath(path), context.op);
+  } else {
+    // The side files of the conversion go where the backups of each write go.
+    const auto sideFiles = backupFolder(executableFolder()).value_or(std::filesystem::path());
+    result = saveConvertedCodeplug(context.codeplug, ConverterMode(context.state.converterMode), toPath(path),
+                                   sideFiles, context.op);
+  }
   if (result == Result::Ok)
     context.dialogs.show({"successfully", ("\nThe file was saved as " + path).toStdString(), MessageIcon::Information});
   return {result, path};

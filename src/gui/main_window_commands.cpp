@@ -9,7 +9,7 @@
 
 #include "about_box.h"
 #include "codeplug/codeplug.h"
-#include "codeplug/pager_types.h"
+#include "convert/model_conversion.h"
 #include "dialogs.h"
 #include "editor_pages.h"
 #include "file_commands.h"
@@ -23,10 +23,14 @@
 namespace kpps {
 namespace {
 
-// Asked before closing the port that a pager operation holds open.
-
-// Pager types whose codeplugs the converter turns into another model's.
-bool convertible(int pagerType) { return inTypeSet(pagerType, kConvertible); }
+// The pages the converter shows for a source of type 48 or 49.
+PageSet converterPageSet(int converterMode) {
+  switch (converterMode) {
+    case int(ConverterMode::Vanta): return {10, {3, 4, 8}};
+    case int(ConverterMode::Orrin): return {13, {}};
+    default: return {8, {2, 3, 4, 6, 8}};
+  }
+}
 
 }  // namespace
 
@@ -122,7 +126,7 @@ void MainWindow::showLoadedFile(const QString& path) {
   state_.converterSourceType = kNoPagerType;
   codeplug_->converterMode = false;
   action("cprDisable")->setChecked(true);
-  menu("menuTools")->menuAction()->setVisible(convertible(state_.pagerType));
+  menu("menuTools")->menuAction()->setVisible(isConvertibleType(state_.pagerType));
   editor_->showCodeplug(state_);
   if (state_.currentCodeplugName.isEmpty()) {
     const PageSet set = pageSetFor(codeplug_->image);
@@ -143,6 +147,12 @@ void MainWindow::saveCommand() {
   const bool converting = state_.converterMode != kConverterOff;
   const FileResult saved = chooseAndSaveCodeplug(fileContext());
   if (saved.result != Result::Ok) return;
+  if (converting) {
+    // The editor goes on with the converted codeplug, as if it had been loaded.
+    state_.currentCodeplugName.clear();
+    showLoadedFile(saved.path);
+    return;
+  }
   setWindowTitle(fileCaption(saved.path));
   state_.currentCodeplugName = QFileInfo(saved.path).absoluteFilePath();
   statusBar_->setCodeplugVersion(codeplugVersionText(codeplug_->image));

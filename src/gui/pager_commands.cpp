@@ -7,7 +7,7 @@
 
 #include "codeplug/codeplug.h"
 #include "checks/frequency_range.h"
-#include "codeplug/pager_types.h"
+#include "convert/model_conversion.h"
 #include "dialogs.h"
 #include "dialogs/memory_sn_dialog.h"
 #include "editor/editor_model.h"
@@ -31,8 +31,6 @@ const QString kReading = QStringLiteral("Reading - Please wait.");
 const QString kProgramming = QStringLiteral("Programming - Please wait. ");
 // Failures a read reports itself: the retry question, the port's own box.
 bool readSpokeItself(int code) { return code == Result::NotResponding || code == Result::PortOpenFailed; }
-
-bool convertible(int pagerType) { return inTypeSet(pagerType, kConvertible); }
 
 }  // namespace
 
