@@ -27,8 +27,8 @@ int runConvert(const ConvertArgs& convert) {
   CliOperator op(false, std::nullopt);
   Codeplug codeplug;
   const int loaded = loadAnyCodeplug(codeplug, convert.input, op);
-  if (loaded == 0) std::fprintf(stderr, "kpps: cannot read %s\n", convert.input.c_str());
-  if (loaded != 1) return kExitFailed;
+  if (loaded == Result::FileFailed) std::fprintf(stderr, "kpps: cannot read %s\n", convert.input.c_str());
+  if (loaded != Result::Ok) return kExitFailed;
 
   int saved = 0;
   if (convert.target) {
@@ -38,8 +38,8 @@ int runConvert(const ConvertArgs& convert) {
   } else {
     saved = saveCodeplug(codeplug, convert.output, op);
   }
-  if (saved == 0) std::fprintf(stderr, "kpps: cannot write %s\n", convert.output.c_str());
-  return saved == 1 ? kExitOk : kExitFailed;
+  if (saved == Result::FileFailed) std::fprintf(stderr, "kpps: cannot write %s\n", convert.output.c_str());
+  return saved == Result::Ok ? kExitOk : kExitFailed;
 }
 
 }  // namespace

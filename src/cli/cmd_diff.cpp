@@ -27,8 +27,8 @@ class DiffOperator : public Operator {
 bool load(Codeplug& codeplug, const std::string& path) {
   DiffOperator op;
   const int result = loadAnyCodeplug(codeplug, path, op);
-  if (result == 0) std::fprintf(stderr, "kpps: cannot read %s\n", path.c_str());
-  return result == 1;
+  if (result == Result::FileFailed) std::fprintf(stderr, "kpps: cannot read %s\n", path.c_str());
+  return result == Result::Ok;
 }
 
 int runDiff(const std::string& pathA, const std::string& pathB) {

@@ -39,7 +39,7 @@ int runDump(const std::string& path, bool raw) {
   if (raw) {
     if (const int status = loadRawImage(codeplug, path, op); status != 0) return status;
   } else {
-    if (loadAnyCodeplug(codeplug, path, op) != 1) {
+    if (loadAnyCodeplug(codeplug, path, op) != Result::Ok) {
       std::fprintf(stderr, "kpps: cannot load %s\n", path.c_str());
       return 1;
     }

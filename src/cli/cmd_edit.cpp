@@ -33,7 +33,7 @@ bool applyAssignments(Codeplug& codeplug, const std::vector<std::string>& assign
     const std::string name = assignment.substr(0, eq);
     const std::string value = assignment.substr(eq + 1);
     switch (applySettingAssignment(codeplug, name, value)) {
-      case kSettingAssigned:
+      case Result::Ok:
         assigned.push_back(*findSetting(name));
         continue;
       case kUnknownSetting:
@@ -44,7 +44,7 @@ bool applyAssignments(Codeplug& codeplug, const std::vector<std::string>& assign
                      settingInfo(*findSetting(name)).kind == SettingKind::Flag ? " (0 or 1)" : "");
         return false;
       default:
-        resultError(kInvalidCodeValue);
+        resultError(Result::InvalidCode);
         return false;
     }
   }
@@ -63,20 +63,20 @@ int runEdit(const EditArgs* edit) {
     if (const int status = loadRawImage(codeplug, edit->input, op); status != 0) return status;
   } else {
     const int loaded = loadAnyCodeplug(codeplug, edit->input, op);
-    if (loaded == 0) std::fprintf(stderr, "kpps: cannot read %s\n", edit->input.c_str());
-    if (loaded != 1) return 1;
+    if (loaded == Result::FileFailed) std::fprintf(stderr, "kpps: cannot read %s\n", edit->input.c_str());
+    if (loaded != Result::Ok) return 1;
   }
   if (!applyAssignments(codeplug, edit->assignments)) return 1;
 
   if (edit->raw) {
-    if (const int encoded = encodeImage(codeplug); encoded != 0) return resultError(encoded);
+    if (const int encoded = encodeImage(codeplug); encoded != Result::Ok) return resultError(encoded);
     if (writeRawImage(codeplug.image, edit->output)) return 0;
     std::fprintf(stderr, "kpps: cannot write %s\n", edit->output.c_str());
     return 1;
   }
   const int saved = saveCodeplug(codeplug, edit->output, op);
-  if (saved == 0) std::fprintf(stderr, "kpps: cannot write %s\n", edit->output.c_str());
-  return saved == 1 ? 0 : 1;
+  if (saved == Result::FileFailed) std::fprintf(stderr, "kpps: cannot write %s\n", edit->output.c_str());
+  return saved == Result::Ok ? 0 : 1;
 }
 
 // An assignment is "name=value" with a name.

@@ -20,7 +20,7 @@ int runInfo(const std::string& path) {
     return 1;
   }
   const auto contents = isCodeplugFile(*text) ? parseCodeplugFile(*text) : std::nullopt;
-  if (!contents) return resultError(kErrorInvalidArchive);
+  if (!contents) return resultError(Result::InvalidArchive);
 
   Codeplug codeplug;
   applyCodeplugFile(codeplug, *contents);

@@ -19,14 +19,14 @@ int runProgram(const LinkOptions& options) {
   // programming encodes the settings, not the bytes.
   if (options.raw) {
     if (const int status = loadRawImage(codeplug, options.input, session.op()); status != 0) return status;
-  } else if (loadCodeplug(codeplug, options.input, session.op()) != 1) {
+  } else if (loadCodeplug(codeplug, options.input, session.op()) != Result::Ok) {
     std::fprintf(stderr, "kpps: cannot load %s\n", options.input.c_str());
     return 1;
   }
   const int r = session.link().program();
   session.op().endProgress();
-  if (r != 0) {
-    if (r == -114 || session.op().wasShown(r)) return 1;
+  if (r != Result::Ok) {
+    if (r == Result::PortOpenFailed || session.op().wasShown(r)) return 1;
     return resultError(r, session.link().messageArgs());
   }
   if (!session.link().lastBackup().empty())

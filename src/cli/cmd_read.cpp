@@ -17,8 +17,8 @@ int runRead(const LinkOptions& options) {
   if (!session.traceOk()) std::fprintf(stderr, "kpps: cannot write the trace %s\n", options.trace.c_str());
   const int r = session.link().read();
   session.op().endProgress();
-  if (r != 1) {
-    if (r == -114 || session.op().wasShown(r)) return 1;  // the port has said why
+  if (r != Result::Ok) {
+    if (r == Result::PortOpenFailed || session.op().wasShown(r)) return 1;  // the port has said why
     return resultError(r, session.link().messageArgs());
   }
   Codeplug& codeplug = session.codeplug();
@@ -27,7 +27,7 @@ int runRead(const LinkOptions& options) {
       std::fprintf(stderr, "kpps: cannot write %s\n", options.output.c_str());
       return 1;
     }
-  } else if (saveCodeplug(codeplug, options.output, session.op()) != 1) {
+  } else if (saveCodeplug(codeplug, options.output, session.op()) != Result::Ok) {
     std::fprintf(stderr, "kpps: cannot write %s\n", options.output.c_str());
     return 1;
   }

@@ -23,7 +23,7 @@ struct ServiceOptions {
 
 int failure(LinkSession& session, int code) {
   session.op().endProgress();
-  if (code == result::kPortOpenFailed || session.op().wasShown(code)) return kExitFailed;  // said already
+  if (code == Result::PortOpenFailed || session.op().wasShown(code)) return kExitFailed;  // said already
   return resultError(code, session.link().messageArgs());
 }
 
@@ -31,9 +31,9 @@ int failure(LinkSession& session, int code) {
 // the test leaves it ("exit", "standby") or a new handshake comes.
 int runTest(LinkSession& session, const ServiceTest& test, Byte annunciatorItem) {
   const int entered = session.link().testMode(kOpEnterTestMode);
-  if (entered != result::kOk) return failure(session, entered);
+  if (entered != Result::Ok) return failure(session, entered);
   const ServiceTestResult r = runServiceTest(session.link(), test, annunciatorItem);
-  if (r.code != result::kOk) return failure(session, r.code);
+  if (r.code != Result::Ok) return failure(session, r.code);
   session.op().endProgress();
   if (r.result.empty()) std::printf("%s: done\n", std::string(test.caption).c_str());
   else std::printf("%s\n", r.result.c_str());
@@ -43,7 +43,7 @@ int runTest(LinkSession& session, const ServiceTest& test, Byte annunciatorItem)
 int runMode(LinkSession& session, const ServiceMode& mode) {
   int information = 0;
   const int r = switchServiceMode(session.link(), mode, information);
-  if (r != result::kOk) return failure(session, r);
+  if (r != Result::Ok) return failure(session, r);
   session.op().endProgress();
   std::printf("%s\n", oneLine(messageFor(information).text).c_str());
   return kExitOk;

@@ -8,6 +8,7 @@
 
 #include "codec/codec.h"
 #include "commands.h"
+#include "common/result_codes.h"
 #include "defaults/defaults.h"
 
 namespace kpps::cli {
@@ -20,14 +21,14 @@ int loadRawImage(Codeplug& codeplug, const std::filesystem::path& path, Operator
   }
   const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   const int type = bytes.size() > 1 ? static_cast<unsigned char>(bytes[1]) : kNoPagerType;
-  if (!layoutOf(type)) return resultError(-30);
+  if (!layoutOf(type)) return resultError(Result::InvalidArchive);
   codeplug.image.clear();
   const std::size_t count = std::min(bytes.size(), kImageCapacity);
   for (std::size_t i = 0; i < count; ++i) codeplug.image.at(i) = static_cast<Byte>(bytes[i]);
   codeplug.image.setPagerType(type);
   loadDefaultSettings(codeplug, type);
   const int result = decodeImage(codeplug);
-  if (result == 0) return 0;
+  if (result == Result::Ok) return 0;
   MessageArgs args;
   args.versionText = "Codeplug Version : " + CodeplugVersion::of(codeplug.image).text();
   op.showMessage(result, args);

@@ -71,7 +71,7 @@ EditorPages::EditorPages(QMainWindow& window, QTabWidget& pages, Codeplug& codep
   model_->codePages().setFrequencyCheck([&codeplug, &op] {
     MessageArgs args;
     const int result = checkFrequencyBeforeSave(codeplug, args);
-    if (result != 1) op.showMessage(result, args);
+    if (result != Result::Ok) op.showMessage(result, args);
     return result;
   });
 

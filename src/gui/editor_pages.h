@@ -9,6 +9,7 @@
 #include "binding/editor_binding.h"
 #include "binding/entry_key_filter.h"
 #include "binding/page_navigator.h"
+#include "common/result_codes.h"
 
 class QMainWindow;
 class QPlainTextEdit;
@@ -37,7 +38,7 @@ class EditorPages : public QObject {
   // After a read or a load: the pages laid out for the pager type and every
   // field shown from the store.
   void showCodeplug(const AppState& state);
-  // Stores the focused field and validates every page; 1 when all are valid.
+  // Stores the focused field and validates every page; Result::Ok when all are valid.
   int commit();
 
  private:

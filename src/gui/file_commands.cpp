@@ -45,7 +45,7 @@ FileResult chooseAndLoadCodeplug(const FileCommandContext& context) {
 FileResult loadCodeplugFile(const FileCommandContext& context, const QString& path) {
   if (!QFileInfo::exists(path)) {
     context.dialogs.show({"ERROR", (path + "\ndoes not exist.").toStdString(), MessageIcon::Error});
-    return {0, path};
+    return {Result::Stopped, path};
   }
   return {loadAnyCodeplug(context.codeplug, toPath(path), context.op), path};
 }
@@ -59,15 +59,15 @@ FileResult chooseAndSaveCodeplug(const FileCommandContext& context) {
   if (path.isEmpty()) return {};
   if (!enoughSpaceFor(path)) {
     context.dialogs.show({"Cannot save file", "There is not enough space on the disk.\n", MessageIcon::Warning});
-    return {0, path};
+    return {Result::Stopped, path};
   }
   if (QFileInfo::exists(path)) {
     const MessageText question{"Save As - Warning",
                                (path + " already exists.\nDo you want to replace it ?\n").toStdString(),
                                MessageIcon::Question};
-    if (context.dialogs.ask(question, true) != kAnswerYes) return {0, path};
+    if (context.dialogs.ask(question, true) != kAnswerYes) return {Result::Stopped, path};
   }
-  int result = 0;
+  int result = Result::Ok;
   if (context.state.converterMode == kConverterOff) {
     result = saveCodeplug(context.codeplug, toPath(path), context.op);
   } else {
@@ -76,7 +76,7 @@ FileResult chooseAndSaveCodeplug(const FileCommandContext& context) {
     result = saveConvertedCodeplug(context.codeplug, ConverterMode(context.state.converterMode), toPath(path),
                                    sideFiles, context.op);
   }
-  if (result == 1)
+  if (result == Result::Ok)
     context.dialogs.show({"successfully", ("\nThe file was saved as " + path).toStdString(), MessageIcon::Information});
   return {result, path};
 }

@@ -3,6 +3,8 @@
 // checks and questions around it, and the core's load and save.
 #include <QString>
 
+#include "common/result_codes.h"
+
 namespace kpps {
 
 struct AppState;
@@ -20,7 +22,7 @@ struct FileCommandContext {
 // Result 1 when the codeplug at `path` is in the editor; anything else
 // leaves the editor as it was (every failure has been shown).
 struct FileResult {
-  int result = 0;
+  int result = Result::Stopped;  // nothing done until a flow says otherwise
   QString path;
 };
 

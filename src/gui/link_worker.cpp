@@ -1,4 +1,5 @@
 #include "link_worker.h"
+#include "common/result_codes.h"
 
 #include <atomic>
 #include <exception>
@@ -38,7 +39,7 @@ class MarshallingOperator : public Operator {
     onUi([&] { ui_.showBox(box); });
   }
   int askMemorySizeAndSerial() override {
-    int answer = -17;
+    int answer = Result::Cancelled;
     onUi([&] { answer = ui_.askMemorySizeAndSerial(); });
     return answer;
   }

@@ -23,11 +23,6 @@
 namespace kpps {
 namespace {
 
-// Asked before closing the port that a pager operation holds open.
-constexpr int kConfirmClosePort = -112;
-
-bool convertible(int pagerType) { return isConvertibleType(pagerType); }
-
 // The pages the converter shows for a source of type 48 or 49.
 PageSet converterPageSet(int converterMode) {
   switch (converterMode) {
@@ -112,7 +107,7 @@ FileCommandContext MainWindow::fileContext() { return {state_, *codeplug_, opera
 
 void MainWindow::loadCodeplugCommand() {
   const FileResult loaded = chooseAndLoadCodeplug(fileContext());
-  if (loaded.result == 1) showLoadedFile(loaded.path);
+  if (loaded.result == Result::Ok) showLoadedFile(loaded.path);
   state_.pagerUnprogrammed = false;
 }
 
@@ -120,7 +115,7 @@ void MainWindow::openCodeplugFile(const QString& path) {
   if (busy_ || pages_->currentIndex() != kHomePage) return;
   state_.sequentialMode = false;
   const FileResult loaded = loadCodeplugFile(fileContext(), path);
-  if (loaded.result == 1) showLoadedFile(loaded.path);
+  if (loaded.result == Result::Ok) showLoadedFile(loaded.path);
   state_.pagerUnprogrammed = false;
 }
 
@@ -131,7 +126,7 @@ void MainWindow::showLoadedFile(const QString& path) {
   state_.converterSourceType = kNoPagerType;
   codeplug_->converterMode = false;
   action("cprDisable")->setChecked(true);
-  menu("menuTools")->menuAction()->setVisible(convertible(state_.pagerType));
+  menu("menuTools")->menuAction()->setVisible(isConvertibleType(state_.pagerType));
   editor_->showCodeplug(state_);
   if (state_.currentCodeplugName.isEmpty()) {
     const PageSet set = pageSetFor(codeplug_->image);
@@ -151,7 +146,7 @@ void MainWindow::saveCommand() {
   if (!prepareSave()) return;
   const bool converting = state_.converterMode != kConverterOff;
   const FileResult saved = chooseAndSaveCodeplug(fileContext());
-  if (saved.result != 1) return;
+  if (saved.result != Result::Ok) return;
   if (converting) {
     // The editor goes on with the converted codeplug, as if it had been loaded.
     state_.currentCodeplugName.clear();
@@ -169,7 +164,7 @@ void MainWindow::exitCommand() {
     return;
   }
   if (state_.portOpen) {
-    if (operator_.confirm(kConfirmClosePort) != kAnswerYes) return;
+    if (operator_.confirm(Result::ConfirmClosePort) != kAnswerYes) return;
     closePort();
   }
   // The pager type and markers of the last read stay for F5 and F6.
@@ -182,7 +177,7 @@ void MainWindow::exitCommand() {
 
 bool MainWindow::closeAllowed() {
   if (state_.startupPasswordResult != 0) return true;
-  if (state_.portOpen) return operator_.confirm(kConfirmClosePort) == kAnswerYes;
+  if (state_.portOpen) return operator_.confirm(Result::ConfirmClosePort) == kAnswerYes;
   return dialogs_->ask({"WARNING", "Are you sure exit to WINDOWS ?", MessageIcon::Warning}, false) == kAnswerYes;
 }
 

@@ -47,7 +47,7 @@ void MainWindow::resetEditor() {
 void MainWindow::setToDefaults() {
   const int page = pages_->currentIndex();
   if (busy_ || page == kHomePage) return;
-  if (editor_->model().setToDefaults(page) != 1) return;
+  if (editor_->model().setToDefaults(page) != Result::Ok) return;
   editor_->binding().redraw();
   // The shown values are the store's own: the field transfer counts as accepted.
   state_.lastFieldOk = true;
@@ -57,6 +57,6 @@ void MainWindow::previousPage() { editor_->navigator().movePage(false); }
 
 void MainWindow::nextPage() { editor_->navigator().movePage(true); }
 
-bool MainWindow::prepareSave() { return editor_->commit() == 1; }
+bool MainWindow::prepareSave() { return editor_->commit() == Result::Ok; }
 
 }  // namespace kpps

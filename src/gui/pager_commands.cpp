@@ -30,7 +30,7 @@ namespace {
 const QString kReading = QStringLiteral("Reading - Please wait.");
 const QString kProgramming = QStringLiteral("Programming - Please wait. ");
 // Failures a read reports itself: the retry question, the port's own box.
-bool readSpokeItself(int code) { return code == result::kNotResponding || code == result::kPortOpenFailed; }
+bool readSpokeItself(int code) { return code == Result::NotResponding || code == Result::PortOpenFailed; }
 
 }  // namespace
 
@@ -75,7 +75,7 @@ void PagerCommands::noteRead(int result) {
   AppState& state = window_.state();
   const Codeplug& codeplug = window_.codeplug();
   state.pagerUnprogrammed = codeplug.pager.unprogrammed;
-  if (result != 1) {
+  if (result != Result::Ok) {
     state.pagerType = kNoPagerType;
     return;
   }
@@ -90,7 +90,7 @@ void PagerCommands::readPager() {
   state.sequentialMode = false;
   const Outcome read = runOperation(Operation::Read, kReading);
   noteRead(read.result);
-  if (read.result == 1) {
+  if (read.result == Result::Ok) {
     window_.showEditor();
     window_.applyMenuState();
     state.converterMode = kConverterOff;
@@ -122,12 +122,12 @@ void PagerCommands::openEditorForProgramming() {
   const int identified = codeplug.pager.identifiedType;
   const bool readNeeded = state.pagerType == kNoPagerType ||
                           (identified != kNoPagerType && identified != codeplug.image.pagerType());
-  Outcome read{1, {}};
+  Outcome read{Result::Ok, {}};
   bool readOk = false;
   if (readNeeded) {
     read = runOperation(Operation::Read, kReading);
     noteRead(read.result);
-    readOk = read.result == 1;
+    readOk = read.result == Result::Ok;
   }
   if ((readOk || inTypeSet(state.pagerType, kIdentify)) && !state.pagerUnprogrammed) {
     window_.showEditor();
@@ -146,9 +146,9 @@ void PagerCommands::writePager() {
   }
   // The page that refused has said why.
   const int committed = editor.commit();
-  state.lastFieldOk = editor.model().context().lastStoreResult == 1;
-  if (committed != 1) return;
-  if (state.newestModel && editor.model().codePages().verifyCodePages() != 1) return;
+  state.lastFieldOk = editor.model().context().lastStoreResult == Result::Ok;
+  if (committed != Result::Ok) return;
+  if (state.newestModel && editor.model().codePages().verifyCodePages() != Result::Ok) return;
 
   const int page = window_.pages()->currentIndex();
   Codeplug& codeplug = window_.codeplug();
@@ -164,16 +164,16 @@ void PagerCommands::writePager() {
   const bool sequential = state.sequentialMode;
   // Codes advance only after a pager took them; check them first.
   if (sequential && editor.model().codePages().hasAdvancingCodes() &&
-      editor.model().codePages().verifyCodePages() != 1)
+      editor.model().codePages().verifyCodePages() != Result::Ok)
     return;
 
   const QString status = kProgramming + QString::fromStdString(rateText(state.comm.configuredRateCommand));
   const int programmed = runOperation(Operation::Program, status).result;
   // The program operation has shown its own failures.
-  const bool success = programmed == 0;
+  const bool success = programmed == Result::Ok;
 
   if (!sequential) {
-    if (programmed != result::kPortOpenFailed && programmed != kErrorFrequencyRange) window_.resetEditor();
+    if (programmed != Result::PortOpenFailed && programmed != Result::FrequencyRange) window_.resetEditor();
     if (success) dialogs.show(window_messages::kSuccess);
     window_.applyMenuState();
     return;
@@ -181,7 +181,7 @@ void PagerCommands::writePager() {
   if (success) {
     editor.model().advanceAfterSequentialWrite();
     editor.binding().redraw();
-  } else if (programmed == result::kVersionMismatch) {
+  } else if (programmed == Result::VersionMismatch) {
     window_.resetEditor();
     window_.applyMenuState();
     state.pagerType = kNoPagerType;

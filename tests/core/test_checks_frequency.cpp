@@ -88,30 +88,30 @@ constexpr std::string_view kNewSerial = "ANNPKCA000";
 TEST(FrequencyRange, TableOfCases) {
   const RangeCase cases[] = {
       // Family 8: band 2 is wide without a serial number or from ANNPKCA000 on.
-      {145, 1, true, 0, "152.50000", "", std::nullopt, 1},
-      {145, 2, true, 0, "152.50000", "", std::nullopt, 1},
-      {145, 2, true, 0, "152.50000", "", kNewSerial, 1},
+      {145, 1, true, 0, "152.50000", "", std::nullopt, Result::Ok},
+      {145, 2, true, 0, "152.50000", "", std::nullopt, Result::Ok},
+      {145, 2, true, 0, "152.50000", "", kNewSerial, Result::Ok},
       {145, 2, true, 0, "152.50000", "", kOldSerial, -104},
-      {145, 2, true, 0, "163.50000", "", std::nullopt, 1},
+      {145, 2, true, 0, "163.50000", "", std::nullopt, Result::Ok},
       {145, 2, true, 0, "163.50000", "", kOldSerial, -104},
-      {145, 1, true, 0, "152.50000", "", kOldSerial, 1},
+      {145, 1, true, 0, "152.50000", "", kOldSerial, Result::Ok},
       // Other single-frequency types: the standard ranges.
       {113, 2, true, 0, "152.5000", "", std::nullopt, -104},
-      {113, 1, true, 0, "152.5000", "", std::nullopt, 1},
-      {49, 0, true, 0, "142.9999", "", std::nullopt, 1},
+      {113, 1, true, 0, "152.5000", "", std::nullopt, Result::Ok},
+      {49, 0, true, 0, "142.9999", "", std::nullopt, Result::Ok},
       {49, 0, true, 0, "143.0000", "", std::nullopt, -104},
-      {49, 1, true, 0, "143.0000", "", std::nullopt, 1},
+      {49, 1, true, 0, "143.0000", "", std::nullopt, Result::Ok},
       // Dual frequency with the band kept in the image: band 2 covers 152 MHz.
-      {152, 2, true, 1, "152.50000", "155.00000", std::nullopt, 1},
+      {152, 2, true, 1, "152.50000", "155.00000", std::nullopt, Result::Ok},
       {152, 2, true, 1, "152.50000", "165.00000", std::nullopt, -104},
-      {152, 2, true, 0, "152.50000", "999.00000", std::nullopt, 1},  // second receiver off
-      {177, 5, true, 1, "465.00000", "465.00000", kOldSerial, 1},
+      {152, 2, true, 0, "152.50000", "999.00000", std::nullopt, Result::Ok},  // second receiver off
+      {177, 5, true, 1, "465.00000", "465.00000", kOldSerial, Result::Ok},
       // Dual frequency of older images: the band of the pair.
-      {152, 1, false, 1, "148.00000", "152.00000", std::nullopt, 1},
+      {152, 1, false, 1, "148.00000", "152.00000", std::nullopt, Result::Ok},
       {152, 2, false, 1, "148.00000", "152.00000", std::nullopt, -104},
       {152, 1, false, 1, "148.00000", "155.00000", std::nullopt, -104},
-      {147, 2, false, 1, "155.00000", "152.00000", std::nullopt, 1},
-      {147, 4, false, 1, "455.00000", "455.00000", std::nullopt, 1},
+      {147, 2, false, 1, "155.00000", "152.00000", std::nullopt, Result::Ok},
+      {147, 4, false, 1, "455.00000", "455.00000", std::nullopt, Result::Ok},
       // No band selected or no frequency.
       {145, 8, true, 0, "465.00000", "", std::nullopt, -104},
       {145, 5, true, 0, "", "", std::nullopt, -104},
@@ -182,7 +182,7 @@ TEST(SaveCodeplug, FamilyEightSavesWithTheWideBand2) {
   codeplug.store.set(Setting::freqBand, 2);
   codeplug.store.setText(Setting::frequency, "152.50000");
   test::RecordingOperator op;
-  EXPECT_EQ(saveCodeplug(codeplug, folder / "vhf.cp", op), 1);
+  EXPECT_EQ(saveCodeplug(codeplug, folder / "vhf.cp", op), Result::Ok);
   EXPECT_TRUE(op.shown.empty());
 
   codeplug = test::sampleCodeplug(113);

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "codec/codec.h"
 #include "checks/programming_checks.h"
 #include "checks/type_compatibility.h"
 #include "file_test_support.h"
+#include "link/program_checks.h"
 #include "codec/prompts/default_prompts.h"
 #include "defaults/defaults.h"
 #include "scripted_operator.h"
@@ -35,7 +37,7 @@ struct Bench {
   explicit Bench(int type) {
     codeplug = test::sampleCodeplug(type);
     loadDefaultSettings(codeplug, type);
-    EXPECT_EQ(decodeImage(codeplug), 0);
+    EXPECT_EQ(decodeImage(codeplug), Result::Ok);
     codeplug.pagerReadImage = codeplug.image;
     setPagerSerial("ANNPKCA123");
     pager.identifiedType = type;
@@ -55,7 +57,8 @@ struct Bench {
 TEST(ProgrammingChecks, MatchingPagerIsEncodedAndKeepsItsSerialNumber) {
   struct Case { int type, result; };
   // The programming encoder refuses images of types 147 and 151.
-  for (const Case c : {Case{145, 1}, Case{149, 1}, Case{152, 1}, Case{177, 1}, Case{179, 1}, Case{147, 0}}) {
+  for (const Case c : {Case{145, Result::Ok}, Case{149, Result::Ok}, Case{152, Result::Ok}, Case{177, Result::Ok},
+                       Case{179, Result::Ok}, Case{147, Result::Stopped}}) {
     SCOPED_TRACE(c.type);
     Bench b(c.type);
     EXPECT_EQ(b.run(), c.result);
@@ -90,7 +93,7 @@ TEST(ProgrammingChecks, PromptLanguageOfAnotherCharacterSet) {
     b.store().setText(Setting::powerUpPrompt, "BONJOUR");
     b.op.answer = kAnswerNo;
     const SettingsStore before = b.store();
-    EXPECT_EQ(b.run(), c.asked ? 0 : 1);
+    EXPECT_EQ(b.run(), c.asked ? Result::Stopped : Result::Ok);
     EXPECT_EQ(b.op.confirmations, c.asked ? std::vector<int>{-63} : std::vector<int>{});
     if (c.asked) {
       EXPECT_EQ(b.store(), before);  // No changes nothing
@@ -105,7 +108,7 @@ TEST(ProgrammingChecks, PromptLanguageOfAnotherCharacterSet) {
   b.store().set(Setting::byteForBytePrompts, 1);
   b.store().setText(Setting::powerUpPrompt, "BONJOUR");
   setPackedPrompts(b.codeplug.store, false);
-  EXPECT_EQ(b.run(), 1);
+  EXPECT_EQ(b.run(), Result::Ok);
   EXPECT_EQ(b.store().get(Setting::internationalPrompt), 0);
   EXPECT_EQ(b.store().get(Setting::functionMenuDisplay), 2);
   EXPECT_EQ(b.store().get(Setting::ideoNumericCanned), 0);
@@ -143,7 +146,7 @@ TEST(ProgrammingChecks, CannedMessageRangeOfTheIdeographicEditions) {
       b.store().setText(Setting::endCannedMsg, c.end);
       b.op.answer = answer;
       const bool stops = c.asked && answer == kAnswerNo;
-      EXPECT_EQ(b.run(), stops ? 0 : 1);
+      EXPECT_EQ(b.run(), stops ? Result::Stopped : Result::Ok);
       EXPECT_EQ(b.op.confirmations, c.asked ? std::vector<int>{-75} : std::vector<int>{});
       if (stops) {
         EXPECT_EQ(b.store().text(Setting::startCannedMsg), c.start);
@@ -172,14 +175,14 @@ TEST(ProgrammingChecks, FirmwareWithout2400BaudOrZif) {
   };
   for (const Case& c : cases) {
     Bench b(145);
-    b.pager.r0100 = c.r0100;
-    b.pager.r0200 = c.r0200;
-    b.pager.r0301 = c.r0301;
-    b.pager.r0400 = c.r0400;
+    b.pager.firmware.set(Firmware::R0100, c.r0100);
+    b.pager.firmware.set(Firmware::R0200, c.r0200);
+    b.pager.firmware.set(Firmware::R0301, c.r0301);
+    b.pager.firmware.set(Firmware::R0400, c.r0400);
     b.pager.receiverText = c.receiver;
     b.store().set(Setting::codingFormat, c.codingFormat);
     const CodeplugImage before = b.codeplug.image;
-    EXPECT_EQ(b.run(), c.message ? 0 : 1) << c.message;
+    EXPECT_EQ(b.run(), c.message ? Result::Stopped : Result::Ok) << c.message;
     EXPECT_EQ(b.op.messages, c.message ? std::vector<int>{c.message} : std::vector<int>{});
     if (c.message) {
       EXPECT_EQ(b.codeplug.image, before);  // stopped before the serial copy
@@ -190,17 +193,17 @@ TEST(ProgrammingChecks, FirmwareWithout2400BaudOrZif) {
 TEST(TypeCompatibility, ImagesEachPagerAccepts) {
   struct Case { int identified, image; bool unprogrammed; int result; };
   const Case cases[] = {
-      {145, 145, false, 1}, {151, 177, false, 1}, {153, 149, false, 1}, {145, 146, false, 0},
-      {147, 150, false, 0}, {145, 113, false, 0}, {145, 145, true, 0},  {177, 146, false, 1},
-      {178, 180, false, 1}, {180, 151, false, 1}, {177, 147, false, 0}, {179, 150, false, 0},
-      {179, 180, true, 0},  {146, 49, false, 1},  {146, 145, true, 1},  {49, 177, true, 1},
-      {150, 177, false, 1},
+      {145, 145, false, Result::Ok}, {151, 177, false, Result::Ok}, {153, 149, false, Result::Ok}, {145, 146, false, Result::VersionMismatch},
+      {147, 150, false, Result::VersionMismatch}, {145, 113, false, Result::VersionMismatch}, {145, 145, true, Result::VersionMismatch},  {177, 146, false, Result::Ok},
+      {178, 180, false, Result::Ok}, {180, 151, false, Result::Ok}, {177, 147, false, Result::VersionMismatch}, {179, 150, false, Result::VersionMismatch},
+      {179, 180, true, Result::VersionMismatch},  {146, 49, false, Result::Ok},  {146, 145, true, Result::Ok},  {49, 177, true, Result::Ok},
+      {150, 177, false, Result::Ok},
   };
   for (const Case& c : cases) {
     ScriptedOperator op;
     EXPECT_EQ(checkTypeCompatibility(c.identified, c.image, c.unprogrammed, op), c.result)
         << c.identified << " " << c.image << " " << c.unprogrammed;
-    EXPECT_EQ(op.messages, c.result ? std::vector<int>{} : std::vector<int>{-118});
+    EXPECT_EQ(op.messages, c.result == Result::Ok ? std::vector<int>{} : std::vector<int>{-118});
   }
 }
 
@@ -208,7 +211,7 @@ TEST(ProgrammingChecks, UnprogrammedPagerIsRefusedBeforeAnythingChanges) {
   Bench b(152);
   b.pager.pagerUnprogrammed = true;
   const Codeplug before = b.codeplug;
-  EXPECT_EQ(b.run(), 0);
+  EXPECT_EQ(b.run(), Result::Stopped);
   EXPECT_EQ(b.op.messages, std::vector<int>{-118});
   EXPECT_EQ(b.codeplug.image, before.image);
   EXPECT_EQ(b.codeplug.store, before.store);
@@ -219,7 +222,10 @@ TEST(ProgrammingChecks, FrequencyRangeUsesThePagersSerialNumber) {
   // 152.5 MHz in band 2: only the new VHF band B of family 8, or the
   // dual-frequency families, reach it.
   const Case cases[] = {
-      {145, "ANNPKCA001", 1}, {145, "ANNPKBZ999", -104}, {149, "ZZZZZZZZZZ", 1}, {152, "AAAAAAAAAA", 1},
+      {145, "ANNPKCA001", Result::Ok},
+      {145, "ANNPKBZ999", -104},
+      {149, "ZZZZZZZZZZ", Result::Ok},
+      {152, "AAAAAAAAAA", Result::Ok},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.serial);
@@ -230,7 +236,7 @@ TEST(ProgrammingChecks, FrequencyRangeUsesThePagersSerialNumber) {
     b.store().setText(Setting::frequency, "152.50000");
     b.store().setText(Setting::frequency2, "152.50000");
     EXPECT_EQ(b.run(), c.result);
-    EXPECT_EQ(b.op.messages, c.result == 1 ? std::vector<int>{} : std::vector<int>{-104});
+    EXPECT_EQ(b.op.messages, c.result == Result::Ok ? std::vector<int>{} : std::vector<int>{-104});
   }
 }
 
@@ -253,7 +259,7 @@ TEST(ProgrammingComparisons, BandSplitDualFrequencyAndNarrowBand) {
       {"narrow band differs",
        [](Bench& b) { b.pagerImage().at(kBandFlags) ^= 0x80; }, -56, {}},
       {"band combo taken from the pager",
-       [](Bench& b) { b.pagerImage().at(kBandFlags) ^= 0x04; }, 1, {}},
+       [](Bench& b) { b.pagerImage().at(kBandFlags) ^= 0x04; }, Result::Ok, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -269,7 +275,7 @@ TEST(ProgrammingComparisons, BandSplitDualFrequencyAndNarrowBand) {
 
   Bench combo(152);
   combo.pagerImage().at(kBandFlags) ^= 0x04;
-  ASSERT_EQ(combo.run(), 1);
+  ASSERT_EQ(combo.run(), Result::Ok);
   EXPECT_EQ(combo.store().get(Setting::nwBandCombo), bitOf(combo.pagerImage().at(kBandFlags), 2));
 }
 
@@ -284,13 +290,13 @@ TEST(ProgrammingComparisons, ModelCodeAndSecureMode) {
   };
   const Case cases[] = {
       {3, 1, 3, 0, -56, 3, 0},  // same model, plain pager, secure codeplug
-      {3, 0, 3, 1, 1, 3, 0},    // same model, secure pager
-      {3, 1, 3, 1, 1, 3, 0},
+      {3, 0, 3, 1, Result::Ok, 3, 0},    // same model, secure pager
+      {3, 1, 3, 1, Result::Ok, 3, 0},
       {3, 1, 2, 1, -56, 3, 0},  // other model, secure codeplug
       {3, 0, 2, 0, -56, 3, 0},  // other model, plain pager
-      {3, 0, 2, 1, 1, 2, 9},    // the pager's model with 8 codes
-      {3, 0, 1, 2, 1, 0, 5},    // bits 1 read as model 0: 4 codes
-      {0, 0, 3, 1, 1, 3, 0},
+      {3, 0, 2, 1, Result::Ok, 2, 9},    // the pager's model with 8 codes
+      {3, 0, 1, 2, Result::Ok, 0, 5},    // bits 1 read as model 0: 4 codes
+      {0, 0, 3, 1, Result::Ok, 3, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.storeModel << "/" << c.storeSecure << " pager " << c.pagerModelBits << "/"
@@ -313,8 +319,34 @@ TEST(ProgrammingComparisons, ModelCodeAndSecureMode) {
 
 TEST(ProgrammingChecks, ImagesOutsideTheComparedFamiliesAreNotSent) {
   Bench b(158);  // not a type the compatibility table names
-  EXPECT_EQ(b.run(), 0);
+  EXPECT_EQ(b.run(), Result::Stopped);
   EXPECT_TRUE(b.op.messages.empty());
+}
+
+TEST(CodesBeforeProgramming, NoCodeNoUsedCodeAndRepeatedCodes) {
+  struct Case {
+    const char* what;
+    int type;
+    std::vector<std::pair<int, const char*>> codes;  // code number, text
+    int result;
+  };
+  const Case cases[] = {
+      {"no code at all", 145, {}, Result::NoCode},
+      {"blank texts only", 48, {{1, "       "}, {2, ""}}, Result::NoCode},
+      {"only beyond the four codes of the type", 48, {{5, "0001234"}}, Result::NoActiveCode},
+      {"code 6 of a six-code type", 112, {{6, "0001234"}}, Result::Ok},
+      {"code 16 of a sixteen-code type", 177, {{16, "0001234"}}, Result::Ok},
+      {"the same code twice, even unused", 48, {{1, "0001234"}, {9, "0001234"}}, Result::DuplicateCodes},
+      {"two codes", 145, {{1, "0001234"}, {2, "0001235"}}, Result::Ok},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Codeplug codeplug;
+    codeplug.image.setPagerType(c.type);
+    for (int n = 1; n <= 16; ++n) codeplug.store.setText(nthSetting(Setting::code01, n - 1), "       ");
+    for (const auto& [n, text] : c.codes) codeplug.store.setText(nthSetting(Setting::code01, n - 1), text);
+    EXPECT_EQ(checkCodesBeforeProgramming(codeplug), c.result);
+  }
 }
 
 }  // namespace

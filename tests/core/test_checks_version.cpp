@@ -27,13 +27,13 @@ struct VersionCase {
 };
 
 const VersionCase kVersions[] = {
-    {0x18, 0xC0, 1, "R081200", 0, "08.12.00", true, false},
-    {0x18, 0xC1, -107, "R081201", 1, "08.12.01", true, false},
-    {0x19, 0x00, -107, "R090000", 1, "09.00.00", true, true},
-    {0x28, 0xBF, 1, "B081115", -1, "08.11.15", true, false},
-    {0x18, 0x26, 1, "R080206", -1, "08.02.06", true, false},
-    {0x18, 0x25, 1, "R080205", -1, "08.02.05", false, false},
-    {0x17, 0xFF, 1, "R071515", -1, "07.15.15", false, false},
+    {0x18, 0xC0, Result::Ok, "R081200", 0, "08.12.00", true, false},
+    {0x18, 0xC1, Result::NewerCodeplug, "R081201", 1, "08.12.01", true, false},
+    {0x19, 0x00, Result::NewerCodeplug, "R090000", 1, "09.00.00", true, true},
+    {0x28, 0xBF, Result::Ok, "B081115", -1, "08.11.15", true, false},
+    {0x18, 0x26, Result::Ok, "R080206", -1, "08.02.06", true, false},
+    {0x18, 0x25, Result::Ok, "R080205", -1, "08.02.05", false, false},
+    {0x17, 0xFF, Result::Ok, "R071515", -1, "07.15.15", false, false},
 };
 
 TEST(CodeplugVersion, NewerLayoutsAreRefusedWithTheirVersionText) {
@@ -59,8 +59,8 @@ TEST(CodeplugVersion, DecoderRefusesNewerLayoutsAndSetsTheFlags) {
     codeplug.image.at(head::kVersion) = c.first;
     codeplug.image.at(head::kVersion + 1) = c.second;
     loadDefaultSettings(codeplug, 152);
-    EXPECT_EQ(decodeImage(codeplug), c.codeplugResult == 1 ? 0 : -107);
-    if (c.codeplugResult != 1) continue;
+    EXPECT_EQ(decodeImage(codeplug), c.codeplugResult);
+    if (c.codeplugResult != Result::Ok) continue;
     EXPECT_EQ(codeplug.store.get(Setting::bandSplitStored), c.bandSplitStored);
     EXPECT_EQ(codeplug.store.get(Setting::versionMajor9), c.major9);
   }

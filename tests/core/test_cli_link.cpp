@@ -87,9 +87,9 @@ struct CliLink : ::testing::Test {
 void editCodeplugFile(const fs::path& from, const fs::path& to, Setting setting, const std::string& value) {
   testing::ScriptedOperator op;
   const auto codeplug = std::make_unique<Codeplug>();
-  ASSERT_EQ(loadCodeplug(*codeplug, from, op), 1);
+  ASSERT_EQ(loadCodeplug(*codeplug, from, op), Result::Ok);
   codeplug->store.setText(setting, value);
-  ASSERT_EQ(saveCodeplug(*codeplug, to, op), 1);
+  ASSERT_EQ(saveCodeplug(*codeplug, to, op), Result::Ok);
 }
 
 TEST_F(CliLink, ReadThenProgramThenReadBack) {
@@ -117,7 +117,7 @@ TEST_F(CliLink, ReadThenProgramThenReadBack) {
   EXPECT_EQ(sum & 0xFF, 0xFFu);
   testing::ScriptedOperator op;
   const auto file = std::make_unique<Codeplug>();
-  ASSERT_EQ(loadCodeplug(*file, edited, op), 1);
+  ASSERT_EQ(loadCodeplug(*file, edited, op), Result::Ok);
   const auto expected = file->image.span(0, bytes.size() - 1);
   const auto differ = std::mismatch(expected.begin(), expected.end(), bytes.begin(),
                                     [](Byte a, char b) { return a == Byte(b); });

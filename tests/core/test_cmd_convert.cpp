@@ -44,7 +44,7 @@ TEST(KppsConvert, LegacyAndModelConversionsPassDump) {
   ASSERT_EQ(toType49.status, 0) << toType49.err;
   EXPECT_TRUE(has(toType49.err, "Converting codeplug format.")) << toType49.err;
   const KppsRun dump49 = kpps(folder, "dump l49.cp");
-  EXPECT_EQ(dump49.status, 0);
+  EXPECT_EQ(dump49.status, 0) << dump49.err;
   EXPECT_TRUE(has(dump49.out, "\"pagerType\": 49"));
   EXPECT_TRUE(has(dump49.out, "\"code01\": \"1234567\""));
   EXPECT_TRUE(has(dump49.out, "\"frequency\": \"152.5250\""));

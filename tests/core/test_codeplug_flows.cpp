@@ -19,7 +19,6 @@ using test::ScratchFolder;
 Codeplug editedCodeplug() {
   Codeplug codeplug = sampleCodeplug(152, 1, 8);
   codeplug.store.setText(Setting::powerUpPrompt, "HELLO");
-  codeplug.lastFileType = 152;
   return codeplug;
 }
 
@@ -27,7 +26,6 @@ void expectUnchanged(const Codeplug& now, const Codeplug& before) {
   EXPECT_EQ(now.image, before.image);
   EXPECT_EQ(now.legacyImage, before.legacyImage);
   EXPECT_EQ(now.store, before.store);
-  EXPECT_EQ(now.lastFileType, before.lastFileType);
 }
 
 std::vector<int> shownCodes(const RecordingOperator& op) {
@@ -52,10 +50,9 @@ TEST(LoadCodeplug, LoadsNewerLayouts) {
     test::writeBytes(folder / "in.cp", codeplugFileText(file));
     Codeplug codeplug = editedCodeplug();
     RecordingOperator op;
-    ASSERT_EQ(loadCodeplug(codeplug, folder / "in.cp", op), 1);
+    ASSERT_EQ(loadCodeplug(codeplug, folder / "in.cp", op), Result::Ok);
     EXPECT_TRUE(op.shown.empty());
     EXPECT_EQ(codeplug.image, file.image);
-    EXPECT_EQ(codeplug.lastFileType, type);
     EXPECT_EQ(codeplug.store.get(Setting::pagerType), type);
     // The header's facts survive the reset to defaults.
     EXPECT_EQ(codeplug.store.get(Setting::ideoLanguage), 0);
@@ -84,8 +81,8 @@ TEST(LoadCodeplug, RefusalsLeaveTheCodeplugUntouched) {
     const Codeplug before = editedCodeplug();
     Codeplug codeplug = before;
     RecordingOperator op;
-    EXPECT_EQ(loadCodeplug(codeplug, folder / "in.cp", op), kErrorInvalidArchive);
-    EXPECT_EQ(shownCodes(op), std::vector<int>{kErrorInvalidArchive});
+    EXPECT_EQ(loadCodeplug(codeplug, folder / "in.cp", op), Result::InvalidArchive);
+    EXPECT_EQ(shownCodes(op), std::vector<int>{Result::InvalidArchive});
     expectUnchanged(codeplug, before);
   }
 }
@@ -95,8 +92,8 @@ TEST(LoadCodeplug, MissingFileFailsSilently) {
   const Codeplug before = editedCodeplug();
   Codeplug codeplug = before;
   RecordingOperator op;
-  EXPECT_EQ(loadCodeplug(codeplug, folder / "missing.cp", op), 0);
-  EXPECT_EQ(loadCodeplug(codeplug, folder.path(), op), 0);  // a folder
+  EXPECT_EQ(loadCodeplug(codeplug, folder / "missing.cp", op), Result::FileFailed);
+  EXPECT_EQ(loadCodeplug(codeplug, folder.path(), op), Result::FileFailed);  // a folder
   EXPECT_TRUE(op.shown.empty());
   expectUnchanged(codeplug, before);
 }
@@ -105,7 +102,7 @@ TEST(LoadCodeplug, MissingFileFailsSilently) {
 int refusingDecoder(Codeplug& codeplug) {
   codeplug.store.setText(Setting::powerUpPrompt, "CHANGED");
   codeplug.image.at(0x200) ^= 0xFF;
-  return kErrorNewerCodeplug;
+  return Result::NewerCodeplug;
 }
 
 TEST(LoadCodeplug, DecodeFailureShowsTheVersionAndKeepsTheCodeplug) {
@@ -117,8 +114,8 @@ TEST(LoadCodeplug, DecodeFailureShowsTheVersionAndKeepsTheCodeplug) {
   const Codeplug before = editedCodeplug();
   Codeplug codeplug = before;
   RecordingOperator op;
-  EXPECT_EQ(loadCodeplug(codeplug, folder / "newer.cp", op, refusingDecoder), kErrorNewerCodeplug);
-  ASSERT_EQ(shownCodes(op), std::vector<int>{kErrorNewerCodeplug});
+  EXPECT_EQ(loadCodeplug(codeplug, folder / "newer.cp", op, refusingDecoder), Result::NewerCodeplug);
+  ASSERT_EQ(shownCodes(op), std::vector<int>{Result::NewerCodeplug});
   EXPECT_EQ(op.shown[0].args.versionText, "R081300");
   expectUnchanged(codeplug, before);
 }
@@ -128,13 +125,13 @@ TEST(LoadCodeplug, NewerVersionRefusedByTheProgramsDecoder) {
   Codeplug newer = sampleCodeplug(177);
   newer.image.at(head::kVersion + 1) = 0xD0;  // R 8.13.00
   test::writeBytes(folder / "newer.cp", codeplugFileText(newer));
-  if (decodeImage(newer) != kErrorNewerCodeplug) GTEST_SKIP() << "decoder does not check versions yet";
+  ASSERT_EQ(decodeImage(newer), Result::NewerCodeplug);
 
   const Codeplug before = editedCodeplug();
   Codeplug codeplug = before;
   RecordingOperator op;
-  EXPECT_EQ(loadCodeplug(codeplug, folder / "newer.cp", op), kErrorNewerCodeplug);
-  EXPECT_EQ(shownCodes(op), std::vector<int>{kErrorNewerCodeplug});
+  EXPECT_EQ(loadCodeplug(codeplug, folder / "newer.cp", op), Result::NewerCodeplug);
+  EXPECT_EQ(shownCodes(op), std::vector<int>{Result::NewerCodeplug});
   expectUnchanged(codeplug, before);
 }
 
@@ -152,7 +149,7 @@ TEST(LoadCodeplug, PromptsOfOneBlankBecomeEmpty) {
   test::writeBytes(folder / "in.cp", codeplugFileText(sampleCodeplug(145)));
   Codeplug codeplug;
   RecordingOperator op;
-  ASSERT_EQ(loadCodeplug(codeplug, folder / "in.cp", op, blankPromptDecoder), 1);
+  ASSERT_EQ(loadCodeplug(codeplug, folder / "in.cp", op, blankPromptDecoder), Result::Ok);
   EXPECT_EQ(codeplug.store.text(Setting::powerUpPrompt), "");
   EXPECT_EQ(codeplug.store.text(Setting::PASSWORD_KEY_PROMPT), "");
   EXPECT_EQ(codeplug.store.text(Setting::source64Prompt), "");
@@ -165,15 +162,15 @@ TEST(SaveCodeplug, WritesAndReloadsTheSameFile) {
   const Codeplug original = test::writtenCodeplug(177, 0, 32);
   Codeplug codeplug = original;
   RecordingOperator op;
-  ASSERT_EQ(saveCodeplug(codeplug, folder / "out.cp", op), 1);
+  ASSERT_EQ(saveCodeplug(codeplug, folder / "out.cp", op), Result::Ok);
   const std::string written = test::readBytes(folder / "out.cp");
   EXPECT_EQ(written, codeplugFileText(codeplug));
   EXPECT_EQ(written, codeplugFileText(original));
   EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"out.cp"});
 
   Codeplug loaded;
-  ASSERT_EQ(loadCodeplug(loaded, folder / "out.cp", op), 1);
-  ASSERT_EQ(saveCodeplug(loaded, folder / "again.cp", op), 1);
+  ASSERT_EQ(loadCodeplug(loaded, folder / "out.cp", op), Result::Ok);
+  ASSERT_EQ(saveCodeplug(loaded, folder / "again.cp", op), Result::Ok);
   EXPECT_EQ(test::readBytes(folder / "again.cp"), written);
   EXPECT_TRUE(op.shown.empty());
 }
@@ -188,18 +185,18 @@ TEST(SaveCodeplug, DefaultsOfEveryLoadedTypeSurviveLoadAndSave) {
       SCOPED_TRACE(testing::Message() << type << " " << memorySizeKB << " KB");
       Codeplug codeplug = sampleCodeplug(type, 0, memorySizeKB);
       RecordingOperator op;
-      ASSERT_EQ(saveCodeplug(codeplug, folder / "first.cp", op), 1);
+      ASSERT_EQ(saveCodeplug(codeplug, folder / "first.cp", op), Result::Ok);
       const std::string first = test::readBytes(folder / "first.cp");
 
       Codeplug loaded;
-      ASSERT_EQ(loadCodeplug(loaded, folder / "first.cp", op), 1);
-      ASSERT_EQ(saveCodeplug(loaded, folder / "second.cp", op), 1);
+      ASSERT_EQ(loadCodeplug(loaded, folder / "first.cp", op), Result::Ok);
+      ASSERT_EQ(saveCodeplug(loaded, folder / "second.cp", op), Result::Ok);
       EXPECT_EQ(test::differingOffsets(codeplug.image, loaded.image, fileImageSize(type)), "");
       EXPECT_TRUE(test::readBytes(folder / "second.cp") == first);
 
       Codeplug again;
-      ASSERT_EQ(loadCodeplug(again, folder / "second.cp", op), 1);
-      ASSERT_EQ(saveCodeplug(again, folder / "third.cp", op), 1);
+      ASSERT_EQ(loadCodeplug(again, folder / "second.cp", op), Result::Ok);
+      ASSERT_EQ(saveCodeplug(again, folder / "third.cp", op), Result::Ok);
       EXPECT_TRUE(test::readBytes(folder / "third.cp") == first);
       EXPECT_TRUE(op.shown.empty());
     }
@@ -225,7 +222,7 @@ TEST(SaveCodeplug, FailuresKeepTheExistingFile) {
   expectUnchanged(codeplug, before);
 
   RecordingOperator quiet;
-  EXPECT_EQ(saveCodeplug(codeplug, folder / "no-such-folder" / "out.cp", quiet), 0);
+  EXPECT_EQ(saveCodeplug(codeplug, folder / "no-such-folder" / "out.cp", quiet), Result::FileFailed);
   EXPECT_TRUE(quiet.shown.empty());
   EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"out.cp"});
 }

@@ -27,7 +27,7 @@ TEST(LegacyConversion, CodesFrequencyAndBandDefaults) {
   for (int type : {32, 34, 35, 204}) {
     SCOPED_TRACE(type);
     auto cp = legacyCodeplug(type, 1'525'250);
-    ASSERT_EQ(convertLegacyImage(*cp), 0);
+    ASSERT_EQ(convertLegacyImage(*cp), Result::Ok);
     const SettingsStore& s = cp->store;
     EXPECT_EQ(cp->image.pagerType(), kLegacyTargetType);
     EXPECT_EQ(cp->image.at(head::kPagerType), kLegacyTargetType);
@@ -103,7 +103,7 @@ TEST(ModelConversion, VantaAndOrrinKeepCodesFrequencyAndPrompts) {
     const auto source = editedType49();
     const Codeplug sourceBefore = *source;
     ConversionResult r = convertToModel(*source, c.mode);
-    ASSERT_EQ(r.result, 1);
+    ASSERT_EQ(r.result, Result::Ok);
     const Codeplug& out = *r.codeplug;
     EXPECT_EQ(out.image.pagerType(), kConvertedType);
     EXPECT_EQ(out.image.at(head::kPagerType), kConvertedType);
@@ -134,7 +134,7 @@ TEST(ModelConversion, VantaAndOrrinKeepCodesFrequencyAndPrompts) {
 TEST(ModelConversion, EditsAfterAConversionAreKept) {
   const auto source = editedType49();
   ConversionResult first = convertToModel(*source, ConverterMode::Orrin);
-  ASSERT_EQ(first.result, 1);
+  ASSERT_EQ(first.result, Result::Ok);
   // Saving the converted codeplug again after an edit keeps the edit.
   auto edited = std::make_unique<Codeplug>(*first.codeplug);
   edited->store.setText(Setting::code02, "0002222");
@@ -147,7 +147,7 @@ TEST(ModelConversion, EditsAfterAConversionAreKept) {
   // Converting again after further edits of the source keeps those too.
   source->store.setText(Setting::code03, "0003333");
   ConversionResult second = convertToModel(*source, ConverterMode::Orrin);
-  ASSERT_EQ(second.result, 1);
+  ASSERT_EQ(second.result, Result::Ok);
   EXPECT_EQ(second.codeplug->store.text(Setting::code03), "3333");
 }
 
@@ -167,7 +167,7 @@ TEST(LayoutCConversion, ConvertsAType49FileAndRefusesWhatIsNoCodeplug) {
   ASSERT_EQ(makeFactoryCodeplug(*cp, 49), 0);
   const std::string text = codeplugFileText(*cp);
   ConversionResult r = convertFileToLayoutC(text);
-  ASSERT_EQ(r.result, 1);
+  ASSERT_EQ(r.result, Result::Ok);
   EXPECT_EQ(r.codeplug->image.pagerType(), kLayoutCType);
   EXPECT_EQ(parseCodeplugFile(codeplugFileText(*r.codeplug))->dataBytes, 2048u);
 

@@ -53,8 +53,8 @@ TEST(DecodeFuzz, BytesPastTheImageSizeAreNeverRead) {
       c->image.at(0x097) = 0xC0;
     }
     for (std::size_t i = info.imageSize; i < kImageCapacity; ++i) b.image.at(i) = Byte(i * 7 + 1);
-    ASSERT_EQ(decodeImage(a), 0);
-    ASSERT_EQ(decodeImage(b), 0);
+    ASSERT_EQ(decodeImage(a), Result::Ok);
+    ASSERT_EQ(decodeImage(b), Result::Ok);
     EXPECT_EQ(a.store, b.store) << info.type;
   }
 }

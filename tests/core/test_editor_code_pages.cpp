@@ -13,12 +13,12 @@ class EditorCodePages : public EditorFixture {};
 
 TEST_F(EditorCodePages, CodeIsKeptAsTypedAndRejectedAtVerification) {
   load(177);
-  EXPECT_EQ(typeInto("ed_code01", "7"), kInvalidCode);
+  EXPECT_EQ(typeInto("ed_code01", "7"), Result::InvalidCode);
   EXPECT_EQ(code(1), "7      ");
   EXPECT_TRUE(op.messages.empty());  // a store never shows a message
-  EXPECT_EQ(pages.verifyCodePages(), kInvalidCode);
-  EXPECT_EQ(op.messages, Messages{kInvalidCode});
-  EXPECT_EQ(editor.context().lastStoreResult, 0);
+  EXPECT_EQ(pages.verifyCodePages(), Result::InvalidCode);
+  EXPECT_EQ(op.messages, Messages{Result::InvalidCode});
+  EXPECT_EQ(editor.context().lastStoreResult, Result::Stopped);
 
   EXPECT_EQ(typeInto("ed_code01", "8"), 0);
   EXPECT_EQ(code(1), "0000008");
@@ -199,9 +199,9 @@ TEST_F(EditorCodePages, SequentialAdvanceMovesIndividualCodesOnly) {
 TEST_F(EditorCodePages, MailDropWithToneSourceIsRefused) {
   load(33);
   setCode(1, "0000100", kMailDrop, "TAAA");
-  EXPECT_EQ(pages.verifyCodePages(), 0);
+  EXPECT_EQ(pages.verifyCodePages(), Result::Stopped);
   EXPECT_EQ(op.messages, Messages{-70});
-  EXPECT_EQ(editor.context().lastStoreResult, 0);
+  EXPECT_EQ(editor.context().lastStoreResult, Result::Stopped);
 }
 
 TEST_F(EditorCodePages, VerificationResetsPersistWhenACodeFails) {
@@ -213,7 +213,7 @@ TEST_F(EditorCodePages, VerificationResetsPersistWhenACodeFails) {
   store.set(Setting::manualAlertReset, 1);
   store.set(Setting::userSelectableAlerts, 1);
   setCode(1, "0000005", kMailDrop);  // present but not a valid address
-  EXPECT_EQ(pages.verifyCodePages(), kInvalidCode);
+  EXPECT_EQ(pages.verifyCodePages(), Result::InvalidCode);
   for (Setting s : {Setting::duplication, Setting::personalMessageNotebook, Setting::sourceIndependentDuplication,
                     Setting::sequentialLockoutPeriod, Setting::showMemFull, Setting::manualAlertReset,
                     Setting::userSelectableAlerts})
@@ -228,14 +228,14 @@ TEST_F(EditorCodePages, NumericRetentionNeedsANumericSource) {
   setCode(1, "0000100", kIndividual, "AAAA");
   store.set(Setting::retainErroredNumeric, 1);
   store.set(Setting::maildropMessageNotebook, 1);
-  EXPECT_EQ(pages.verifyCodePages(), 1);
+  EXPECT_EQ(pages.verifyCodePages(), Result::Ok);
   EXPECT_EQ(store.get(Setting::retainErroredNumeric), 0);
   EXPECT_EQ(store.get(Setting::maildropMessageNotebook), 0);
   store.set(Setting::retainErroredNumeric, 1);
   setCode(1, "0000100", kIndividual, "ANAA");
-  EXPECT_EQ(pages.verifyCodePages(), 1);
+  EXPECT_EQ(pages.verifyCodePages(), Result::Ok);
   EXPECT_EQ(store.get(Setting::retainErroredNumeric), 1);
-  EXPECT_EQ(editor.context().lastStoreResult, 1);
+  EXPECT_EQ(editor.context().lastStoreResult, Result::Ok);
 }
 
 TEST_F(EditorCodePages, FrequencyCheckEndsVerification) {
@@ -249,7 +249,7 @@ TEST_F(EditorCodePages, FrequencyCheckEndsVerification) {
   EXPECT_EQ(pages.verifyCodePages(), -104);
   EXPECT_EQ(checks, 1);
   setCode(1, "0000100", kMailDrop, "TAAA");
-  EXPECT_EQ(pages.verifyCodePages(), 0);
+  EXPECT_EQ(pages.verifyCodePages(), Result::Stopped);
   EXPECT_EQ(checks, 1);  // not reached after a failed step
 }
 
@@ -263,7 +263,7 @@ TEST_F(EditorCodePages, FullPersonalMemoryRefusesMailDrop) {
   pages.showCodePages(0);
   EXPECT_EQ(view.text(view::kPersonalMemory), "  32K");
   EXPECT_EQ(view.text(view::kMaildropMemory), " None");
-  EXPECT_EQ(pages.verifyCodePages(), 0);
+  EXPECT_EQ(pages.verifyCodePages(), Result::Stopped);
   EXPECT_EQ(op.messages, Messages{-76});
 }
 
@@ -308,15 +308,16 @@ TEST_F(EditorCodePages, IdeographicMixing) {
     int result;
     int numericCanned;
   };
-  for (const Case& c : {Case{1, "IAAA", 0, 5}, Case{1, "INXX", 1, 1}, Case{2, "INXX", 1, 2}, Case{1, "ANXX", 1, 0}}) {
+  for (const Case& c : {Case{1, "IAAA", Result::Stopped, 5}, Case{1, "INXX", Result::Ok, 1}, Case{2, "INXX", Result::Ok, 2},
+                        Case{1, "ANXX", Result::Ok, 0}}) {
     load(33);
     op.messages.clear();
-    codeplug.pager.firmwareFlags.set("R0101");
+    codeplug.pager.firmwareFlags.set(Firmware::R0101);
     store.set(Setting::ideoLanguage, c.language);
     store.set(Setting::ideoNumericCanned, 5);
     setCode(1, "0000100", kIndividual, c.functions);
     EXPECT_EQ(pages.verifyCodePages(), c.result) << c.functions;
-    EXPECT_EQ(op.messages, c.result == 0 ? Messages{-68} : Messages{}) << c.functions;
+    EXPECT_EQ(op.messages, c.result == Result::Stopped ? Messages{-68} : Messages{}) << c.functions;
     EXPECT_EQ(store.get(Setting::ideoNumericCanned), c.numericCanned) << c.functions;
   }
 }

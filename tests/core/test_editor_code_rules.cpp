@@ -13,10 +13,10 @@ TEST(EditorCodeRules, NormaliseCodeBounds) {
     const char* stored;
     int result;
   };
-  for (const Case& c : {Case{"7", "7      ", kInvalidCode}, Case{"8", "0000008", 0}, Case{"2097151", "2097151", 0},
-                        Case{"2097152", "2097152", kInvalidCode}, Case{"0000000", "0000000", kInvalidCode},
+  for (const Case& c : {Case{"7", "7      ", Result::InvalidCode}, Case{"8", "0000008", 0}, Case{"2097151", "2097151", 0},
+                        Case{"2097152", "2097152", Result::InvalidCode}, Case{"0000000", "0000000", Result::InvalidCode},
                         Case{"16", "0000016", 0}, Case{"", "       ", 0}, Case{"NONE   ", "NONE   ", 0},
-                        Case{"9999999", "9999999", kInvalidCode}}) {
+                        Case{"9999999", "9999999", Result::InvalidCode}}) {
     std::string code = c.typed;
     EXPECT_EQ(normaliseCode(code), c.result) << c.typed;
     EXPECT_EQ(code, c.stored) << c.typed;

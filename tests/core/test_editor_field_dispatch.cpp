@@ -15,7 +15,7 @@ using test::EditorFixture;
 struct RecordingPage : PageHandler {
   int page;
   std::vector<std::string>* log;
-  int verifyResult = 1;
+  int verifyResult = Result::Ok;
   RecordingPage(int p, std::vector<std::string>* l) : page(p), log(l) {}
 
   void enterField(int id, ControlClass) override { log->push_back("enter " + std::to_string(id)); }
@@ -55,15 +55,15 @@ TEST_F(EditorFieldDispatch, CommitStoresTheTypedFieldBeforeTheChecks) {
   dispatch.setActivePage(1);
   dispatch.onEnter(fieldIdOf("ed_code01"), ControlClass::Edit);
   view.setText("ed_code01", "5");  // typed, the field not yet left
-  EXPECT_EQ(dispatch.commitAndValidate(fieldIdOf("ed_code01")), kInvalidCode);
+  EXPECT_EQ(dispatch.commitAndValidate(fieldIdOf("ed_code01")), Result::InvalidCode);
   EXPECT_EQ(code(1), "5      ");
-  EXPECT_EQ(op.messages, std::vector<int>{kInvalidCode});
+  EXPECT_EQ(op.messages, std::vector<int>{Result::InvalidCode});
   EXPECT_TRUE(log.empty());  // the chain stopped at the Code pages
 }
 
 TEST_F(EditorFieldDispatch, VerifyChainRunsInOrderAndStopsAtTheFirstFailure) {
   dispatch.setActivePage(1);
-  EXPECT_EQ(dispatch.commitAndValidate(fieldIdOf("ed_code01")), 1);
+  EXPECT_EQ(dispatch.commitAndValidate(fieldIdOf("ed_code01")), Result::Ok);
   EXPECT_EQ(log, (std::vector<std::string>{"verify 5", "verify 9", "verify 10", "verify 11", "verify 12"}));
   log.clear();
   password.verifyResult = -3;
@@ -102,10 +102,10 @@ TEST_F(EditorFieldDispatch, HandlersByControlClassAndPage) {
 
   log.clear();
   dispatch.setActivePage(7);
-  editor.context().lastStoreResult = 0;
+  editor.context().lastStoreResult = Result::Stopped;
   dispatch.onChange(37, ControlClass::ComboBox);
   EXPECT_TRUE(log.empty());
-  EXPECT_EQ(editor.context().lastStoreResult, 1);
+  EXPECT_EQ(editor.context().lastStoreResult, Result::Ok);
 }
 
 TEST_F(EditorFieldDispatch, PlayToneButtonsFollowTheAlertPatternLists) {
@@ -128,7 +128,7 @@ TEST_F(EditorFieldDispatch, CodePageStoreThroughTheDispatcher) {
   view.setText("ed_code02", "16");
   dispatch.onExit(fieldIdOf("ed_code02"), ControlClass::Edit);
   EXPECT_EQ(code(2), "0000016");
-  EXPECT_EQ(editor.context().lastStoreResult, 0);
+  EXPECT_EQ(editor.context().lastStoreResult, Result::Ok);
   EXPECT_TRUE(view.enabled("ed_function02"));
 }
 
@@ -136,9 +136,9 @@ TEST_F(EditorFieldDispatch, PageMovesCheckTheActivePageFirst) {
   std::array<bool, 15> visible{};
   for (int page : {0, 1, 5, 6, 7, 9, 10, 11, 12}) visible[static_cast<std::size_t>(page)] = true;
   dispatch.setActivePage(12);
-  moreFeatures.verifyResult = 0;
+  moreFeatures.verifyResult = Result::Stopped;
   EXPECT_EQ(dispatch.movePage(true, visible), 12);
-  moreFeatures.verifyResult = 1;
+  moreFeatures.verifyResult = Result::Ok;
   EXPECT_EQ(dispatch.movePage(true, visible), 0);
   EXPECT_EQ(dispatch.activePage(), 0);
   dispatch.setActivePage(8);  // the source pages move on the prompt memory check

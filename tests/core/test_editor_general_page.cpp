@@ -116,7 +116,7 @@ TEST_F(EditorGeneralPage, CodeTypeAndCodingFormatLists) {
   EXPECT_EQ(view.at("cb_codeType09").items, personal);
   EXPECT_EQ(view.at("cb_codingFormat").items.size(), 3u);
 
-  codeplug.pager.firmwareFlags.set("R0400");
+  codeplug.pager.firmwareFlags.set(Firmware::R0400);
   load(112);
   EXPECT_EQ(view.at("cb_codingFormat").items, (std::vector<std::string>{"POCSAG 512", "POCSAG 1200"}));
   EXPECT_EQ(view.at("cb_codeType04").items, all);

@@ -73,21 +73,21 @@ TEST_F(EditorSetToDefaults, ImageValuesComeBackAndDecoderParametersStay) {
   store.setText(Setting::code01, "0004711");
   store.set(Setting::rfOffQc, 1 - store.get(Setting::rfOffQc));
   const int decoderValue = store.get(Setting::rfOffQc);
-  editor.context().lastStoreResult = 0;
+  editor.context().lastStoreResult = Result::Stopped;
 
-  EXPECT_EQ(editor.setToDefaults(0), 1);
+  EXPECT_EQ(editor.setToDefaults(0), Result::Ok);
   EXPECT_EQ(op.confirmations, std::vector<int>{-95});
   EXPECT_TRUE(op.boxes.empty());
   EXPECT_EQ(store.text(Setting::code01), imageCode);
   EXPECT_EQ(view.text("ed_code01"), imageCode);  // and the pages show it
   EXPECT_EQ(store.get(Setting::rfOffQc), decoderValue);
-  EXPECT_EQ(editor.context().lastStoreResult, 1);
+  EXPECT_EQ(editor.context().lastStoreResult, Result::Ok);
 }
 
 TEST_F(EditorSetToDefaults, NoLeavesEverything) {
   store.setText(Setting::code01, "0004711");
   op.answer = kAnswerNo;
-  EXPECT_EQ(editor.setToDefaults(0), 0);
+  EXPECT_EQ(editor.setToDefaults(0), Result::Stopped);
   EXPECT_EQ(store.text(Setting::code01), "0004711");
 }
 

@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <random>
 #include <vector>
 
-#include "codeplug/pager_families.h"
+#include "codeplug/pager_types.h"
 #include "encode_fixture.h"
 
 namespace kpps {
@@ -42,7 +43,11 @@ struct Trial {
   Trial(int type, Generator& g) : f(type), g(g), type(type), layout(*layoutOf(type)) {}
 
   bool newer() const { return layout >= Layout::D; }
-  bool family(int n) const { return inPagerFamily(type, n); }
+  bool inLayouts(std::initializer_list<Layout> layouts) const {
+    for (Layout l : layouts)
+      if (layoutOf(type) == l) return true;
+    return false;
+  }
   SettingsStore& s() { return f.store(); }
 
   void num(Setting setting, int lo, int hi) {
@@ -135,7 +140,7 @@ struct Trial {
     numbers.push_back(Setting::maildropMemory);
     num(Setting::programmablePleasingAlert, 0, 1);
     if (s().get(Setting::programmablePleasingAlert)) text(Setting::pleasingAlertTune, "0102030405060708090A0B0C0D0E0F10");
-    const bool longAlert = family(2) || family(8) || family(9) || family(11);
+    const bool longAlert = inLayouts({Layout::B, Layout::C, Layout::D, Layout::E, Layout::F});
     num(Setting::alertDuration, 0, longAlert ? 2 : 1);
     if (longAlert) {
       num(Setting::reminderAlertDuration, 0, 3);
@@ -168,7 +173,7 @@ struct Trial {
   }
 
   void codes() {
-    const int count = newer() ? 16 : family(6) ? 6 : 4;
+    const int count = newer() ? 16 : inLayouts({Layout::B, Layout::C}) ? 6 : 4;
     for (int code = 0; code < count; ++code) {
       text(nthSetting(Setting::code01, code), codeText(code));
       letters(Setting::function01, code, "TNAHX");
@@ -336,13 +341,13 @@ TEST_P(EncodeRoundTrip, LoadAndSaveOfASavedImageChangesNoByte) {
     Codeplug saved = t.f.decoded();
     // A legacy image holds no synthesiser block: its frequency stays in the store.
     if (inTypeSet(GetParam(), kLegacy)) saved.store.setText(Setting::frequency, t.s().text(Setting::frequency));
-    ASSERT_EQ(encodeImage(saved), 0);
+    ASSERT_EQ(encodeImage(saved), Result::Ok);
     Codeplug again;
     again.image = saved.image;
-    ASSERT_EQ(decodeImage(again), 0);
+    ASSERT_EQ(decodeImage(again), Result::Ok);
     if (inTypeSet(GetParam(), kLegacy)) again.store.setText(Setting::frequency, t.s().text(Setting::frequency));
     const CodeplugImage first = again.image;
-    ASSERT_EQ(encodeImage(again), 0);
+    ASSERT_EQ(encodeImage(again), Result::Ok);
     for (std::size_t i = 0; i < first.size(); ++i)
       ASSERT_EQ(int(again.image.at(i)), int(first.at(i)))
           << "type " << GetParam() << " round " << round << " offset 0x" << std::hex << i;
@@ -383,7 +388,7 @@ TEST(EncodeKeptBits, SurviveALoadAndASave) {
       f.codeplug.image.at(f.codeplug.offsets.offset(Field::keptByteTail)) = Byte(rng());
       const CodeplugImage before = f.codeplug.image;
       Codeplug again = f.decoded();
-      ASSERT_EQ(encodeImage(again), 0);
+      ASSERT_EQ(encodeImage(again), Result::Ok);
       for (const Kept& k : kept) {
         if ((k.newerOnly && (!newer || h)) || (k.hOnly && !h)) continue;
         EXPECT_EQ(again.image.at(k.offset) & k.mask, before.at(k.offset) & k.mask)

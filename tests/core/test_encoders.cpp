@@ -2,6 +2,8 @@
 // constants, normalised values, patch blocks and the encoder choice.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "codec/encode_for_programming.h"
@@ -310,37 +312,42 @@ TEST(EncodeForProgramming, LayoutHForAnOlderPagerTakesThePagersValues) {
     EXPECT_EQ(bytesAt(f, 0xf54 + 3 * std::size_t(slot - 1), 3), (std::vector<int>{0x80, 0, 0})) << slot;
 }
 
-TEST(PatchBlocks, SizesAndTypeBlocks) {
+// FNV-1a over a whole block: one changed, lost or swapped byte anywhere shows.
+std::uint32_t fingerprint(std::span<const Byte> bytes) {
+  std::uint32_t h = 0x811c9dc5U;
+  for (Byte b : bytes) h = (h ^ b) * 0x01000193U;
+  return h;
+}
+
+TEST(PatchBlocks, EveryBlockWhole) {
+  // Fingerprints of the blocks as the firmware patch tables list them.
   struct Case {
     PatchBlock block;
     std::size_t size;
-    int first, last;
-  } cases[] = {{PatchBlock::V22a, 22, 0xfc, 0x00}, {PatchBlock::V22b, 22, 0xf3, 0x00}, {PatchBlock::B18a, 18, 0x7e, 0xf3},
-               {PatchBlock::B18b, 18, 0x77, 0xf3}, {PatchBlock::B23, 23, 0x7e, 0xf3},  {PatchBlock::B63, 63, 0xc0, 0xf3},
-               {PatchBlock::B73, 73, 0x76, 0xf3},  {PatchBlock::B11, 11, 0x76, 0xf3},  {PatchBlock::B31, 31, 0xc7, 0xf3},
-               {PatchBlock::B46, 46, 0x7e, 0xf3},  {PatchBlock::B70, 70, 0x7e, 0xf3}};
+    std::uint32_t fingerprint;
+  } cases[] = {{PatchBlock::V22a, 22, 0xf71fb43b}, {PatchBlock::V22b, 22, 0x452f4c91}, {PatchBlock::B18a, 18, 0xcf970a51},
+               {PatchBlock::B18b, 18, 0x5d49987a}, {PatchBlock::B23, 23, 0xad104cd1},  {PatchBlock::B63, 63, 0xa73caff8},
+               {PatchBlock::B73, 73, 0xcc52435c},  {PatchBlock::B11, 11, 0x6321daae},  {PatchBlock::B31, 31, 0xc9210962},
+               {PatchBlock::B46, 46, 0x546ddf68},  {PatchBlock::B70, 70, 0x3135de7f}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.block));
     const std::span<const Byte> b = patchBlock(c.block);
     ASSERT_EQ(b.size(), c.size);
-    EXPECT_EQ(b.front(), c.first);
-    EXPECT_EQ(b.back(), c.last);
+    EXPECT_EQ(fingerprint(b), c.fingerprint);
   }
+  // The type code followed by body A (145) or body B (178).
+  EXPECT_EQ(fingerprint(typeBlock(145)), 0x6b6f573dU);
+  EXPECT_EQ(fingerprint(typeBlock(178)), 0x804f0ba0U);
   const auto a = typeBlock(145);
   const auto b = typeBlock(178);
   EXPECT_EQ(a[0], 145);
-  EXPECT_EQ(a[1], 0x0a);
-  EXPECT_EQ(a[26], 0x21);
   EXPECT_EQ(b[0], 178);
-  EXPECT_EQ(b[1], 0x10);
-  EXPECT_EQ(b[34], 0x80);
-  EXPECT_EQ(a[48], 0xae);
-  EXPECT_EQ(b[49], 0xaf);
   EXPECT_EQ(asInts(patchVector(0x603)), (std::vector<int>{0xfc, 0x03, 0x0a, 0x00}));
 }
 
 TEST(PatchBlocks, OlderLayoutFirmwarePatches) {
   EncodeFixture f(48);
-  f.codeplug.pager.firmwareFlags.set("R0104");
+  f.codeplug.pager.firmwareFlags.set(Firmware::R0104);
   ASSERT_EQ(f.encode(), 0);
   EXPECT_EQ(bytesAt(f, 0x2ea, 22), asInts(patchBlock(PatchBlock::V22a)));
   EXPECT_EQ(bytesAt(f, 0x334, 23), asInts(patchBlock(PatchBlock::B23)));
@@ -348,7 +355,7 @@ TEST(PatchBlocks, OlderLayoutFirmwarePatches) {
   EXPECT_EQ(f.at(0x3ff), 0xFF);
 
   EncodeFixture g(112);
-  g.codeplug.pager.firmwareFlags.set("R0602");
+  g.codeplug.pager.firmwareFlags.set(Firmware::R0602);
   g.codeplug.pagerUnprogrammed = true;
   ASSERT_EQ(g.encode(), 0);
   EXPECT_EQ(g.at(0x321), 0x7C);
@@ -357,7 +364,7 @@ TEST(PatchBlocks, OlderLayoutFirmwarePatches) {
   EXPECT_EQ(bytesAt(g, 0x354, 18), asInts(patchBlock(PatchBlock::B18b)));
 
   EncodeFixture h(33);
-  h.codeplug.pager.firmwareFlags.set("R0103");
+  h.codeplug.pager.firmwareFlags.set(Firmware::R0103);
   ASSERT_EQ(h.encode(), 0);
   EXPECT_EQ(bytesAt(h, 0x2ea, 3), (std::vector<int>{0xF4, 0x37, 0x00}));
   EXPECT_EQ(bytesAt(h, 0x322, 18), asInts(patchBlock(PatchBlock::B18a)));
@@ -366,7 +373,7 @@ TEST(PatchBlocks, OlderLayoutFirmwarePatches) {
 TEST(PatchBlocks, Family8PatchWithAndWithoutTheB11Vector) {
   for (int t : {0, 1}) {
     EncodeFixture f(145);
-    f.codeplug.pager.firmwareFlags.set("R0801");
+    f.codeplug.pager.firmwareFlags.set(Firmware::R0801);
     // The service LCD values sit inside the type block; these are its own.
     f.store().set(Setting::lcdAdjust1, 0x0c);
     f.store().set(Setting::lcdAdjust2, 0x1b);
@@ -424,7 +431,7 @@ TEST(EncodeLayoutsDtoF, StoredFrequenciesOfSynthesiserType3) {
 
 TEST(FinishLayoutC, NewerSlotsVectorsAndTheR0708Block) {
   EncodeFixture f(117);
-  f.codeplug.pager.firmwareFlags.set("R0708");
+  f.codeplug.pager.firmwareFlags.set(Firmware::R0708);
   f.codeplug.pagerUnprogrammed = true;
   f.store().setText(Setting::code01, "0000250");
   f.store().set(Setting::codingFormat, 2);

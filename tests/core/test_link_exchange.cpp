@@ -84,19 +84,19 @@ TEST(LinkHandshake, EchoThenTypeGivesTheType) {
 TEST(LinkHandshake, UnknownAnswerIsWrongAnswerWithReopenAndNoAnswerWithout) {
   Rig withReopen(pagerAnswering(0x92));
   int type = 0;
-  EXPECT_EQ(handshakeWithReopen(withReopen.link, 0xAA, type), result::kWrongAnswer);
+  EXPECT_EQ(handshakeWithReopen(withReopen.link, 0xAA, type), Result::WrongAnswer);
 
   Rig without(pagerAnswering(0x92));
   ASSERT_TRUE(without.port.open());
   EXPECT_EQ(handshakeWithoutReopen(without.link, 0xAA, type, [](int t) { return t == 147; }),
-            result::kNotResponding);
+            Result::NotResponding);
 }
 
 TEST(LinkHandshake, SilenceEndsAfterTheWindow) {
   Rig rig([](Byte) { return std::vector<ScriptedLine::Arrival>{}; });
   int type = 0;
   const Millis start = rig.clock.now();
-  EXPECT_EQ(handshakeWithReopen(rig.link, 0xAA, type), result::kNotResponding);
+  EXPECT_EQ(handshakeWithReopen(rig.link, 0xAA, type), Result::NotResponding);
   EXPECT_GE(rig.clock.now() - start, Millis{500});
   EXPECT_LE(rig.clock.now() - start, Millis{1200});  // the window plus the reads of one poll
 }
@@ -104,14 +104,14 @@ TEST(LinkHandshake, SilenceEndsAfterTheWindow) {
 TEST(LinkHandshake, EchoOnlyLineEndsWithNoAnswer) {
   Rig rig([](Byte b) { return std::vector<ScriptedLine::Arrival>{{b, Millis{1}}}; });
   int type = 0;
-  EXPECT_EQ(handshakeWithReopen(rig.link, 0xAA, type), result::kNotResponding);
+  EXPECT_EQ(handshakeWithReopen(rig.link, 0xAA, type), Result::NotResponding);
 }
 
 TEST(LinkHandshake, FailedOpenGivesPortErrorAndKeepsTheExchangeFlag) {
   Rig rig(pagerAnswering(0x93));
   rig.line.failOpen = true;
   int type = 0;
-  EXPECT_EQ(handshakeWithReopen(rig.link, 0xAA, type), result::kPortOpenFailed);
+  EXPECT_EQ(handshakeWithReopen(rig.link, 0xAA, type), Result::PortOpenFailed);
   EXPECT_TRUE(rig.port.exchangeInProgress);
   ASSERT_EQ(rig.op.texts.size(), 1u);
   EXPECT_NE(rig.op.texts[0].find("No such device"), std::string::npos);
@@ -127,9 +127,9 @@ TEST(LinkBlocks, WriteReturnsTheSumAndReadFailsOnAMissingByte) {
 
   Rig silent([](Byte) { return std::vector<ScriptedLine::Arrival>{}; });
   ASSERT_TRUE(silent.port.open());
-  EXPECT_EQ(writeBlock(silent.link, data, sum), result::kNotResponding);  // no echo
+  EXPECT_EQ(writeBlock(silent.link, data, sum), Result::NotResponding);  // no echo
   Byte buffer[4];
-  EXPECT_EQ(readBlock(silent.link, buffer), result::kNotResponding);
+  EXPECT_EQ(readBlock(silent.link, buffer), Result::NotResponding);
 }
 
 TEST(LinkBlocks, ChecksumIsSumOf0xFF) {
@@ -290,12 +290,12 @@ TEST(LinkTestCommand, MissingClosingEchoAsksWhetherToRetry) {
 
   drop = 1;
   Rig no(testModePager(drop, 2));
-  EXPECT_EQ(testCommand(no.link, 0x10, 2, reply), result::kNotResponding);
-  EXPECT_EQ(no.op.confirmations, std::vector<int>{result::kNotResponding});
+  EXPECT_EQ(testCommand(no.link, 0x10, 2, reply), Result::NotResponding);
+  EXPECT_EQ(no.op.confirmations, std::vector<int>{Result::NotResponding});
 
   Rig closed(testModePager(drop));
   closed.line.failOpen = true;
-  EXPECT_EQ(testCommand(closed.link, 0x10, 2, reply), result::kPortOpenFailed);
+  EXPECT_EQ(testCommand(closed.link, 0x10, 2, reply), Result::PortOpenFailed);
 }
 
 TEST(LinkPassword, TypedTextIsFilteredPaddedAndScrambled) {

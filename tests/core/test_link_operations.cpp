@@ -57,7 +57,7 @@ PagerConfig pagerOf(int type, std::string password = {}) {
 TEST(LinkRead, UnprotectedPagersOfEachBlockSize) {
   for (const int type : {145, 152, 177}) {
     Bench b(pagerOf(type));
-    EXPECT_EQ(b.link.read(), 1) << type;
+    EXPECT_EQ(b.link.read(), Result::Ok) << type;
     EXPECT_TRUE(b.imageMatchesPager()) << type;
     EXPECT_EQ(b.codeplug.image.pagerType(), type);
     EXPECT_EQ(b.codeplug.pager.serialNumber, "KS00012345");
@@ -83,7 +83,7 @@ TEST(LinkRead, RateSwitchesToTheConfiguredRateForRateSwitchTypes) {
                         {152, 4800, 4800}};
   for (const Case& c : cases) {
     Bench b(pagerOf(c.type), c.configured);
-    EXPECT_EQ(b.link.read(), 1) << c.type;
+    EXPECT_EQ(b.link.read(), Result::Ok) << c.type;
     EXPECT_EQ(b.pager.record().lastBlockRate, c.blockRate) << c.type << " at " << c.configured;
   }
 }
@@ -93,7 +93,7 @@ TEST(LinkRead, FirstHandshakeAt4800ThenTheConfiguredRateIsAnnounced) {
   std::ostringstream trace;
   TracingSerialLine traced(b.line, trace);
   PagerLink link(traced, b.clock, b.op, b.codeplug, Bench::settings(57600));
-  ASSERT_EQ(link.read(), 1);
+  ASSERT_EQ(link.read(), Result::Ok);
   const std::string log = trace.str();
   // identify and the query pass wake the pager with 0xAA at 4800 bit/s; the
   // read pass announces 0xA8 at 4800 bit/s and moves on at 57600 bit/s.
@@ -110,7 +110,7 @@ TEST(LinkRead, FirstHandshakeAt4800ThenTheConfiguredRateIsAnnounced) {
 TEST(LinkRead, ProtectedPagerAsksOnceAndSendsThePasswordBeforeAccess) {
   Bench b(pagerOf(152, "SECRET1"));
   b.op.password = "secret1";
-  EXPECT_EQ(b.link.read(), 1);
+  EXPECT_EQ(b.link.read(), Result::Ok);
   EXPECT_EQ(b.op.prompts, std::vector<std::string>{"Enter Current Password"});
   const auto expected = pagerPasswordBytes("SECRET1");
   EXPECT_EQ(b.pager.record().lastPasswordBytes, std::vector<Byte>(expected.begin(), expected.end()));
@@ -124,7 +124,7 @@ TEST(LinkRead, WrongPasswordTellsTheAttemptsLeft) {
   c.passwordAttempts = 4;
   Bench b(c);
   b.op.password = "GUESS";
-  EXPECT_EQ(b.link.read(), result::kWrongPassword);
+  EXPECT_EQ(b.link.read(), Result::WrongPassword);
   EXPECT_EQ(b.link.messageArgs().attemptsLeft, 3);
   EXPECT_EQ(b.codeplug.pager.pagerType, kNoPagerType);
 }
@@ -132,7 +132,7 @@ TEST(LinkRead, WrongPasswordTellsTheAttemptsLeft) {
 TEST(LinkRead, CancelledPasswordStopsWithoutSpendingAnAttempt) {
   Bench b(pagerOf(152, "SECRET1"));
   b.op.password = std::nullopt;
-  EXPECT_EQ(b.link.read(), result::kCancelled);
+  EXPECT_EQ(b.link.read(), Result::Cancelled);
   EXPECT_TRUE(b.pager.record().lastPasswordBytes.empty());
 }
 
@@ -140,7 +140,7 @@ TEST(LinkRead, BadChecksumIsReadAgainOnce) {
   PagerConfig once = pagerOf(152);
   once.badChecksumReads = 1;
   Bench b1(once);
-  EXPECT_EQ(b1.link.read(), 1);
+  EXPECT_EQ(b1.link.read(), Result::Ok);
   EXPECT_EQ(b1.pager.record().reads, 2);
   EXPECT_TRUE(b1.imageMatchesPager());
 
@@ -148,7 +148,7 @@ TEST(LinkRead, BadChecksumIsReadAgainOnce) {
   twice.badChecksumReads = 2;
   Bench b2(twice);
   const CodeplugImage before = b2.codeplug.image;
-  EXPECT_EQ(b2.link.read(), result::kBadBlockChecksum);
+  EXPECT_EQ(b2.link.read(), Result::BadBlockChecksum);
   EXPECT_EQ(b2.pager.record().reads, 2);
   EXPECT_EQ(b2.codeplug.image, before);  // a bad block never lands in the image
 }
@@ -159,8 +159,8 @@ TEST(LinkRead, StatusBytesEndTheRead) {
     int type;
     int result;
   };
-  const Case cases[] = {{'B', 152, result::kBadData}, {'D', 152, result::kDownloadDisabled},
-                        {'U', 177, result::kUnprogrammed}, {'U', 145, result::kUnprogrammed}};
+  const Case cases[] = {{'B', 152, Result::BadData}, {'D', 152, Result::DownloadDisabled},
+                        {'U', 177, Result::Unprogrammed}, {'U', 145, Result::Unprogrammed}};
   for (const Case& c : cases) {
     PagerConfig config = pagerOf(c.type);
     config.statusOverride = c.status;
@@ -178,7 +178,7 @@ TEST(LinkRead, UnprogrammedPagerAsksForTheExtendedIdentity) {
   std::ostringstream trace;
   TracingSerialLine traced(b.line, trace);
   PagerLink link(traced, b.clock, b.op, b.codeplug, Bench::settings(57600));
-  EXPECT_EQ(link.read(), result::kUnprogrammed);
+  EXPECT_EQ(link.read(), Result::Unprogrammed);
   // After the status "U" the pager's 4096 bytes of empty memory were taken
   // off the line before the port closed.
   const std::string log = trace.str();
@@ -200,7 +200,7 @@ TEST(LinkRead, UnprogrammedPagerAsksForTheExtendedIdentity) {
 TEST(LinkRead, IdentifyTypesAreIdentifiedButNotRead) {
   for (const int type : {158, 159}) {
     Bench b(pagerOf(type));
-    EXPECT_EQ(b.link.read(), result::kUnknownType) << type;
+    EXPECT_EQ(b.link.read(), Result::UnknownPagerType) << type;
     EXPECT_EQ(b.codeplug.pager.identifiedType, type);
     EXPECT_EQ(b.codeplug.pager.pagerType, kNoPagerType);
     EXPECT_EQ(b.pager.record().reads, 0);
@@ -211,7 +211,7 @@ TEST(LinkRead, TimeoutAboveTheBaseRateAsksToLowerIt) {
   PagerConfig c = pagerOf(152);
   c.silenceAfter = 500;  // in the middle of the block, at 57600 bit/s
   Bench b(c);
-  EXPECT_EQ(b.link.read(), result::kLowerTheRate);
+  EXPECT_EQ(b.link.read(), Result::LowerTheRate);
   EXPECT_TRUE(b.op.confirmations.empty());
 }
 
@@ -220,14 +220,14 @@ TEST(LinkRead, NoAnswerOffersARetry) {
   c.noAnswer = true;
   Bench b(c);
   b.op.answers = {kAnswerYes};  // then No
-  EXPECT_EQ(b.link.read(), result::kNotResponding);
+  EXPECT_EQ(b.link.read(), Result::NotResponding);
   EXPECT_EQ(b.op.confirmations, (std::vector<int>{-16, -16}));
 }
 
 TEST(LinkRead, PortThatDoesNotOpen) {
   Bench b(pagerOf(152));
   b.line.failOpen = true;
-  EXPECT_EQ(b.link.read(), result::kPortOpenFailed);
+  EXPECT_EQ(b.link.read(), Result::PortOpenFailed);
   ASSERT_EQ(b.op.texts.size(), 1u);
   EXPECT_EQ(b.op.texts[0].rfind("Error: Can not open com port.", 0), 0u);
   EXPECT_TRUE(b.op.shown.empty());
@@ -306,13 +306,23 @@ TEST(LinkProgram, ProtectedPagerAsksOnceForTheWholeOperation) {
   EXPECT_EQ(b.pager.record().clockSets, 1);
 }
 
+TEST(LinkProgram, CodeplugWithoutCodesIsRefusedBeforeThePagerIsAsked) {
+  ProgramBench b(pagerOf(152));
+  b.editedImage();
+  for (int n = 0; n < 16; ++n) b.codeplug.store.setText(nthSetting(Setting::code01, n), "       ");
+  EXPECT_EQ(b.link.program(), Result::NoCode);
+  EXPECT_EQ(b.op.shown, std::vector<int>{Result::NoCode});
+  EXPECT_EQ(b.pager.record().reads, 0);
+  EXPECT_EQ(b.pager.record().programs, 0);
+}
+
 TEST(LinkProgram, RefusedBlockIsBadChecksumAndShownOnce) {
   PagerConfig c = pagerOf(152);
   c.refusedBlocks = 1;
   ProgramBench b(c);
   b.editedImage();
-  EXPECT_EQ(b.link.program(), result::kBlockRefused);
-  EXPECT_EQ(b.op.shown, std::vector<int>{result::kBlockRefused});
+  EXPECT_EQ(b.link.program(), Result::BlockRefused);
+  EXPECT_EQ(b.op.shown, std::vector<int>{Result::BlockRefused});
   EXPECT_EQ(b.pager.record().programs, 0);
   EXPECT_EQ(b.pager.record().clockSets, 0);
 }
@@ -324,33 +334,33 @@ TEST(LinkProgram, UnprogrammedPagerOpensTheDialogAndIsRefused) {
     c.pagerType = type;
     ProgramBench b(c);
     b.editedImage();
-    EXPECT_EQ(b.link.program(), result::kVersionMismatch) << type;
+    EXPECT_EQ(b.link.program(), Result::VersionMismatch) << type;
     EXPECT_EQ(b.op.memoryDialogs, 1);
-    EXPECT_EQ(b.op.shown, std::vector<int>{result::kVersionMismatch});
+    EXPECT_EQ(b.op.shown, std::vector<int>{Result::VersionMismatch});
     EXPECT_EQ(b.pager.record().programs, 0);
   }
   c.pagerType = 177;
 
   ProgramBench cancelled(c);
   cancelled.editedImage();
-  cancelled.op.memoryDialogResult = result::kCancelled;
-  EXPECT_EQ(cancelled.link.program(), result::kCancelled);
+  cancelled.op.memoryDialogResult = Result::Cancelled;
+  EXPECT_EQ(cancelled.link.program(), Result::Cancelled);
   EXPECT_EQ(cancelled.pager.record().programs, 0);
 }
 
 TEST(LinkProgram, ImageOfAnotherBlockSizeIsNotSent) {
   ProgramBench b(pagerOf(177));
   b.editedImage(152);  // a 2048-byte image for a 4096-byte pager
-  EXPECT_EQ(b.link.program(), result::kVersionMismatch);
-  EXPECT_EQ(b.op.shown, std::vector<int>{result::kVersionMismatch});
+  EXPECT_EQ(b.link.program(), Result::VersionMismatch);
+  EXPECT_EQ(b.op.shown, std::vector<int>{Result::VersionMismatch});
   EXPECT_EQ(b.pager.record().programs, 0);
 }
 
 TEST(LinkProgram, IdentifyTypeIsRefusedWithItsMessage) {
   ProgramBench b(pagerOf(158));
   b.editedImage();
-  EXPECT_EQ(b.link.program(), result::kUnknownType);
-  EXPECT_EQ(b.op.shown, std::vector<int>{result::kUnknownType});
+  EXPECT_EQ(b.link.program(), Result::UnknownPagerType);
+  EXPECT_EQ(b.op.shown, std::vector<int>{Result::UnknownPagerType});
 }
 
 TEST(LinkProgram, KeepsThePagersOwnCodeplugBeforeProgramming) {
@@ -367,7 +377,7 @@ TEST(LinkProgram, KeepsThePagersOwnCodeplugBeforeProgramming) {
   // A codeplug file of the pager's image as it was before programming.
   Codeplug kept;
   ScriptedOperator quiet;
-  ASSERT_EQ(loadCodeplug(kept, link.lastBackup(), quiet), 1);
+  ASSERT_EQ(loadCodeplug(kept, link.lastBackup(), quiet), Result::Ok);
   EXPECT_EQ(kept.image, b.codeplug.pagerReadImage);
   EXPECT_EQ(kept.store.get(Setting::memorySizeKB), 32);
   EXPECT_NE(kept.store.text(Setting::ICN), ProgramBench::kEditedIcn);
@@ -388,7 +398,7 @@ PagerConfig pagerOfLayout(int type, Byte versionHigh, Byte versionLow) {
 
 TEST(LinkRead, LaterLayoutIsNotRead) {
   Bench b(pagerOfLayout(152, 0x18, 0xC1));
-  EXPECT_EQ(b.link.read(), result::kNewerLayout);
+  EXPECT_EQ(b.link.read(), Result::NewerPagerLayout);
   EXPECT_EQ(b.link.messageArgs().versionText, "08.12.01");
   EXPECT_EQ(b.codeplug.pager.pagerType, kNoPagerType);
 }
@@ -396,8 +406,8 @@ TEST(LinkRead, LaterLayoutIsNotRead) {
 TEST(LinkProgram, LaterLayoutInThePagerIsNotProgrammedOver) {
   ProgramBench b(pagerOfLayout(177, 0x19, 0x00));
   b.editedImage();
-  EXPECT_EQ(b.link.program(), result::kNewerLayout);
-  EXPECT_EQ(b.op.shown, std::vector<int>{result::kNewerLayout});
+  EXPECT_EQ(b.link.program(), Result::NewerPagerLayout);
+  EXPECT_EQ(b.op.shown, std::vector<int>{Result::NewerPagerLayout});
   EXPECT_EQ(b.op.lastArgs.versionText, "09.00.00");
   EXPECT_EQ(b.pager.record().programs, 0);
 }
@@ -417,15 +427,15 @@ TEST(LinkProgram, StopsBeforeProgrammingAreNeverSuccess) {
   };
   const Case cases[] = {
       {"ideographic prompts refused", 152,
-       [](Codeplug& c) { c.store.set(Setting::internationalPrompt, 15); }, {kAnswerNo}, result::kCancelled, {}, {-63}},
+       [](Codeplug& c) { c.store.set(Setting::internationalPrompt, 15); }, {kAnswerNo}, Result::Cancelled, {}, {-63}},
       {"frequency text that is no number", 152,
        [](Codeplug& c) { c.store.setText(Setting::frequency, "ABC"); }, {}, -36, {-36}, {}},
       {"frequency outside the band split", 177,
        [](Codeplug& c) { c.store.setText(Setting::frequency, "148.0000"); }, {}, -104, {-104}, {}},
       {"band split other than the pager's", 152,
-       [](Codeplug& c) { c.store.set(Setting::nwBand, 1); }, {}, result::kNotSupported, {result::kNotSupported}, {}},
-      {"type the programming encoder refuses", 147, [](Codeplug&) {}, {}, result::kNotSupported,
-       {result::kNotSupported}, {}},
+       [](Codeplug& c) { c.store.set(Setting::nwBand, 1); }, {}, Result::NotSupported, {Result::NotSupported}, {}},
+      {"type the programming encoder refuses", 147, [](Codeplug&) {}, {}, Result::NotSupported,
+       {Result::NotSupported}, {}},
   };
   for (const Case& c : cases) {
     ProgramBench b(pagerOf(c.type));
@@ -451,6 +461,30 @@ TEST(LinkProgram, YesToAConfirmationGoesOnToProgram) {
   EXPECT_TRUE(b.pagerKeptWhatWasSent());
 }
 
+// A block damaged on the line in the verification read is read again, and
+// a second damaged read stops before anything is sent: the read is checked
+// like any read, since parts of it go back into the pager.
+TEST(LinkProgram, VerificationReadIsChecksumChecked) {
+  for (const int type : {152, 177}) {
+    SCOPED_TRACE(type);
+    PagerConfig once = pagerOf(type);
+    once.badChecksumReads = 1;
+    ProgramBench b1(once);
+    b1.editedImage();
+    EXPECT_EQ(b1.link.program(), 0);
+    EXPECT_EQ(b1.pager.record().reads, 2);
+    EXPECT_EQ(b1.pager.record().programs, 1);
+
+    PagerConfig twice = pagerOf(type);
+    twice.badChecksumReads = 2;
+    ProgramBench b2(twice);
+    b2.editedImage();
+    EXPECT_EQ(b2.link.program(), Result::BadBlockChecksum);
+    EXPECT_EQ(b2.pager.record().programs, 0);
+    EXPECT_EQ(b2.op.shown, std::vector<int>{Result::BadBlockChecksum});
+  }
+}
+
 TEST(LinkTestMode, ModesAndTheirInformationCodes) {
   struct Case {
     int code;
@@ -468,7 +502,7 @@ TEST(LinkTestMode, ModesAndTheirInformationCodes) {
   silent.silenceAfter = 10;  // handshake and frame echoes only
   Bench b(silent);
   b.codeplug.pager.pagerType = 152;
-  EXPECT_EQ(b.link.testMode(kOpEnterTestMode), result::kNoTestModeAck);
+  EXPECT_EQ(b.link.testMode(kOpEnterTestMode), Result::NoTestModeAck);
 }
 
 }  // namespace

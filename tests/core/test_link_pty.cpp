@@ -60,7 +60,7 @@ PagerConfig pagerOf(int type, std::string password = {}) {
 TEST(LinkPty, ReadsAnUnprotectedPagerAt57600) {
   PtyBench b(pagerOf(152));
   ASSERT_TRUE(b.started);
-  EXPECT_EQ(b.link->read(), 1);
+  EXPECT_EQ(b.link->read(), Result::Ok);
   EXPECT_TRUE(b.imageMatchesPager());
   EXPECT_EQ(b.pager.record().lastBlockRate, 57600u);
   EXPECT_EQ(b.codeplug.pager.serialNumber, "KS00012345");
@@ -71,7 +71,7 @@ TEST(LinkPty, ReadsAProtectedPagerWithOnePasswordPrompt) {
   ASSERT_TRUE(b.started);
   b.op.password = "open sesam";
   PagerConfig c;
-  EXPECT_EQ(b.link->read(), 1);
+  EXPECT_EQ(b.link->read(), Result::Ok);
   EXPECT_EQ(b.op.prompts.size(), 1u);
   const auto expected = pagerPasswordBytes("OPEN SESAM");
   EXPECT_EQ(b.pager.record().lastPasswordBytes, std::vector<Byte>(expected.begin(), expected.end()));
@@ -85,7 +85,7 @@ TEST(LinkPty, WrongPasswordWithAttemptsLeft) {
   PtyBench b(c);
   ASSERT_TRUE(b.started);
   b.op.password = "WRONG";
-  EXPECT_EQ(b.link->read(), result::kWrongPassword);
+  EXPECT_EQ(b.link->read(), Result::WrongPassword);
   EXPECT_EQ(b.link->messageArgs().attemptsLeft, 2);
 }
 
@@ -94,7 +94,7 @@ TEST(LinkPty, BadChecksumTwiceFails) {
   c.badChecksumReads = 2;
   PtyBench b(c);
   ASSERT_TRUE(b.started);
-  EXPECT_EQ(b.link->read(), result::kBadBlockChecksum);
+  EXPECT_EQ(b.link->read(), Result::BadBlockChecksum);
   EXPECT_EQ(b.pager.record().reads, 2);
 }
 
@@ -103,21 +103,21 @@ TEST(LinkPty, UnprogrammedLongPagerDiscardsItsMemory) {
   c.unprogrammed = true;
   PtyBench b(c);
   ASSERT_TRUE(b.started);
-  EXPECT_EQ(b.link->read(), result::kUnprogrammed);
+  EXPECT_EQ(b.link->read(), Result::Unprogrammed);
   EXPECT_TRUE(b.codeplug.pager.unprogrammed);
 }
 
 TEST(LinkPty, IdentifyTypeIsRefused) {
   PtyBench b(pagerOf(159));
   ASSERT_TRUE(b.started);
-  EXPECT_EQ(b.link->read(), result::kUnknownType);
+  EXPECT_EQ(b.link->read(), Result::UnknownPagerType);
   EXPECT_EQ(b.codeplug.pager.identifiedType, 159);
 }
 
 TEST(LinkPty, ProgramsThenSetsTheClock) {
   PtyBench b(pagerOf(152));
   ASSERT_TRUE(b.started);
-  ASSERT_EQ(b.link->read(), 1);
+  ASSERT_EQ(b.link->read(), Result::Ok);
   b.codeplug.store.setText(Setting::ICN, "INV0000042");
   EXPECT_EQ(b.link->program(), 0);
   EXPECT_TRUE(b.op.shown.empty());
@@ -132,7 +132,7 @@ TEST(LinkPty, ProgramsThenSetsTheClock) {
   // What was programmed comes back on the next read.
   b.codeplug.image.clear();
   b.codeplug.store.setText(Setting::ICN, "");
-  EXPECT_EQ(b.link->read(), 1);
+  EXPECT_EQ(b.link->read(), Result::Ok);
   const auto back = b.codeplug.image.span(0, kept.size() - 1);
   EXPECT_TRUE(std::equal(back.begin(), back.end(), sent.all().begin()));
   EXPECT_EQ(b.codeplug.store.text(Setting::ICN), "INV0000042");
@@ -143,9 +143,9 @@ TEST(LinkPty, RefusedBlock) {
   c.refusedBlocks = 1;
   PtyBench b(c);
   ASSERT_TRUE(b.started);
-  ASSERT_EQ(b.link->read(), 1);
-  EXPECT_EQ(b.link->program(), result::kBlockRefused);
-  EXPECT_EQ(b.op.shown, std::vector<int>{result::kBlockRefused});
+  ASSERT_EQ(b.link->read(), Result::Ok);
+  EXPECT_EQ(b.link->program(), Result::BlockRefused);
+  EXPECT_EQ(b.op.shown, std::vector<int>{Result::BlockRefused});
   EXPECT_EQ(b.pager.record().programs, 0);
 }
 
@@ -154,7 +154,7 @@ TEST(LinkPty, TimeoutAt57600AsksToLowerTheRate) {
   c.silenceAfter = 300;  // inside the block
   PtyBench b(c);
   ASSERT_TRUE(b.started);
-  EXPECT_EQ(b.link->read(), result::kLowerTheRate);
+  EXPECT_EQ(b.link->read(), Result::LowerTheRate);
 }
 
 TEST(LinkPty, MissingDeviceSaysWhy) {

@@ -61,7 +61,7 @@ TEST(MemorySerialForm, OkStoresSerialNumberAndPartition) {
   MemorySerialForm form(store, 177, false);
   form.open();
   EXPECT_EQ(personalTexts(form).back(), "  32K");
-  EXPECT_EQ(form.accept("KS12345678", int(form.rows().size()) - 1), 0);
+  EXPECT_EQ(form.accept("KS12345678", int(form.rows().size()) - 1), Result::Ok);
   EXPECT_EQ(store.get(Setting::personalMemorySizeCode), 32);
   EXPECT_EQ(store.text(Setting::serialNumber).substr(0, 10), "KS12345678");
   EXPECT_EQ(store.text(Setting::persMemSizeString), "  32K");
@@ -80,7 +80,7 @@ TEST(MemorySerialForm, TypeWithoutPartitionTakesOnlyTheSerialNumber) {
   form.open();
   EXPECT_FALSE(form.asksPartition());
   EXPECT_TRUE(form.rows().empty());
-  EXPECT_EQ(form.accept("AB1", 3), 0);
+  EXPECT_EQ(form.accept("AB1", 3), Result::Ok);
   EXPECT_EQ(store.get(Setting::personalMemorySizeCode), 5);  // the show-time value
   EXPECT_EQ(store.text(Setting::serialNumber).substr(0, 3), "AB1");
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
 #include <set>
 
+#include "link/pager_password.h"
 #include "common/password_scrambler.h"
 #include "common/text_functions.h"
 
@@ -40,6 +42,33 @@ TEST(PasswordScrambler, PaddedPasswordsAndOutsideCharacters) {
   // Characters outside the table pass through both ways.
   EXPECT_EQ(scramblePassword("a#"), "a#");
   EXPECT_EQ(unscramblePassword("a#"), "a#");
+}
+
+// Worked out by hand from the table: the character at position i moves i + 1
+// places along it ("A" is entry 18, so "A" at position 0 becomes entry 19,
+// "Q"); "S" is the last entry and wraps round to the first, "7".
+TEST(PasswordScrambler, KnownAnswers) {
+  struct Case {
+    const char *plain, *scrambled;
+  } cases[] = {
+      {"ABC", "QGR"},
+      {"S9 ", "7SX"},
+      {"1234      ", "D02WB6GK4P"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(scramblePassword(c.plain), c.scrambled) << c.plain;
+    EXPECT_EQ(unscramblePassword(c.scrambled), c.plain) << c.scrambled;
+  }
+}
+
+// The bytes that go over the line: upper case, letters, digits and blanks
+// only, cut or padded to ten, then scrambled.
+TEST(PagerPassword, KnownBytes) {
+  using Bytes = std::array<Byte, kPagerPasswordLength>;
+  EXPECT_EQ(pagerPasswordBytes("abc1"), (Bytes{0x51, 0x47, 0x52, 0x4E, 0x42, 0x36, 0x47, 0x4B, 0x34, 0x50}));  // QGRNB6GK4P
+  EXPECT_EQ(pagerPasswordBytes("a-b!"), (Bytes{0x51, 0x47, 0x58, 0x55, 0x42, 0x36, 0x47, 0x4B, 0x34, 0x50}));  // QGXUB6GK4P
+  EXPECT_EQ(pagerPasswordBytes("ABCDEFGHIJKL"),
+            (Bytes{0x51, 0x47, 0x52, 0x4A, 0x47, 0x42, 0x2D, 0x39, 0x5A, 0x38}));  // QGRJGB-9Z8
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST(PromptMemoryCheck, LimitPassesAndOneMoreByteFails) {
     SCOPED_TRACE(c.type);
     for (int extra : {0, 1}) {
       Codeplug cp = codeplugOfType(c.type, true);
-      if (c.r0102) cp.pager.firmwareFlags.set("R0102");
+      if (c.r0102) cp.pager.firmwareFlags.set(Firmware::R0102);
       setTotalCharacters(cp, charactersForIndex(c.records, c.limit + extra));
       ScriptedOperator op;
       const PromptMemoryCheck check = checkPromptMemory(cp, &op);
@@ -52,7 +52,7 @@ TEST(PromptMemoryCheck, LimitPassesAndOneMoreByteFails) {
         EXPECT_TRUE(op.messages.empty());
         EXPECT_EQ(check.gauge, 100);
       } else {
-        EXPECT_EQ(op.messages, std::vector<int>{kPromptsTooLarge});
+        EXPECT_EQ(op.messages, std::vector<int>{Result::PromptsTooLarge});
       }
     }
   }

@@ -17,7 +17,7 @@ using test::codeplugOfType;
 using test::setWrittenPrompts;
 
 std::span<const Byte> areaOf(const Codeplug& cp) {
-  return cp.image.span(kPromptAreaOffset, std::size_t(promptAreaSize(cp.store.get(Setting::pagerType), cp.hasFirmware("R0102"))));
+  return cp.image.span(kPromptAreaOffset, std::size_t(promptAreaSize(cp.store.get(Setting::pagerType), cp.hasFirmware(Firmware::R0102))));
 }
 
 std::string upper(std::string s) {
@@ -247,7 +247,7 @@ TEST(PromptStream, AreaFillFollowsTheKeepOldBytesFlag) {
   // Type 32 always fills, to 474 bytes with R0102.
   Codeplug t32 = codeplugOfType(32, false);
   t32.keepOldPromptBytes = true;
-  t32.pager.firmwareFlags.set("R0102");
+  t32.pager.firmwareFlags.set(Firmware::R0102);
   std::fill_n(t32.image.span(kPromptAreaOffset, 510).begin(), 510, Byte(0x55));
   packPrompts(t32);
   EXPECT_EQ(t32.image.at(kPromptAreaOffset + 473), 0x00);

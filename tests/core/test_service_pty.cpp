@@ -53,9 +53,9 @@ TEST(ServicePty, KeyTestNamesTheKeyByteOfTheReply) {
     config.keyByte = c.key;
     ServiceBench b(config);
     ASSERT_TRUE(b.started);
-    ASSERT_EQ(b.link->testMode(kOpEnterTestMode), result::kOk);
+    ASSERT_EQ(b.link->testMode(kOpEnterTestMode), Result::Ok);
     const ServiceTestResult r = runServiceTest(*b.link, test("key"));
-    EXPECT_EQ(r.code, result::kOk);
+    EXPECT_EQ(r.code, Result::Ok);
     EXPECT_EQ(r.result, c.name);
     const auto record = b.pager.record();
     ASSERT_EQ(record.testCommands.size(), 1u);
@@ -69,7 +69,7 @@ TEST(ServicePty, TestCommandsGoAtTheRateTheTestModeWasEnteredAt) {
   // would open its next pass at 57600.
   ServiceBench fresh(pagerOf(152));
   ASSERT_TRUE(fresh.started);
-  ASSERT_EQ(fresh.link->testMode(kOpEnterTestMode), result::kOk);
+  ASSERT_EQ(fresh.link->testMode(kOpEnterTestMode), Result::Ok);
   EXPECT_EQ(runServiceTest(*fresh.link, test("ram-pattern")).result, "A");
   EXPECT_EQ(fresh.pager.record().testCommands.at(0).bitRate, fresh.pager.record().testModeRate);
 
@@ -77,10 +77,10 @@ TEST(ServicePty, TestCommandsGoAtTheRateTheTestModeWasEnteredAt) {
   ServiceBench b(pagerOf(152));
   ASSERT_TRUE(b.started);
   ASSERT_EQ(b.link->read(), 1);
-  ASSERT_EQ(b.link->testMode(kOpEnterTestMode), result::kOk);
+  ASSERT_EQ(b.link->testMode(kOpEnterTestMode), Result::Ok);
   EXPECT_EQ(b.pager.record().testModeRate, 57600u);
-  EXPECT_EQ(runServiceTest(*b.link, test("vibrator-on")).code, result::kOk);
-  EXPECT_EQ(runServiceTest(*b.link, test("exit")).code, result::kOk);
+  EXPECT_EQ(runServiceTest(*b.link, test("vibrator-on")).code, Result::Ok);
+  EXPECT_EQ(runServiceTest(*b.link, test("exit")).code, Result::Ok);
   const auto commands = b.pager.record().testCommands;
   ASSERT_EQ(commands.size(), 2u);
   for (const auto& c : commands) {
@@ -92,8 +92,8 @@ TEST(ServicePty, TestCommandsGoAtTheRateTheTestModeWasEnteredAt) {
 TEST(ServicePty, AnnunciatorItemFollowsTheDotReply) {
   ServiceBench b(pagerOf(152));
   ASSERT_TRUE(b.started);
-  ASSERT_EQ(b.link->testMode(kOpEnterTestMode), result::kOk);
-  EXPECT_EQ(runServiceTest(*b.link, test("annunciator"), kAnnunciators[4].code).code, result::kOk);
+  ASSERT_EQ(b.link->testMode(kOpEnterTestMode), Result::Ok);
+  EXPECT_EQ(runServiceTest(*b.link, test("annunciator"), kAnnunciators[4].code).code, Result::Ok);
   const auto commands = b.pager.record().testCommands;
   ASSERT_EQ(commands.size(), 2u);
   EXPECT_EQ(commands[0].command, 3);
@@ -107,12 +107,12 @@ TEST(ServicePty, ModeSwitchesLeaveTheirInformationCode) {
     const char* mode;
     int information;
   };
-  for (const Case c : {Case{"quick-page", result::kQuickPageMode}, Case{"keep-good", result::kKeepGoodMode},
-                       Case{"chirp", result::kChirpMode}}) {
+  for (const Case c : {Case{"quick-page", Result::QuickPageMode}, Case{"keep-good", Result::KeepGoodMode},
+                       Case{"chirp", Result::ChirpMode}}) {
     ServiceBench b(pagerOf(152));
     ASSERT_TRUE(b.started);
     int information = 0;
-    EXPECT_EQ(switchServiceMode(*b.link, *serviceModeNamed(c.mode), information), result::kOk) << c.mode;
+    EXPECT_EQ(switchServiceMode(*b.link, *serviceModeNamed(c.mode), information), Result::Ok) << c.mode;
     EXPECT_EQ(information, c.information) << c.mode;
   }
 }
@@ -122,7 +122,7 @@ TEST(ServicePty, RefusalsGiveTheirNegativeCodes) {
   refusesEntry.refuseTestMode = true;
   ServiceBench entry(refusesEntry);
   ASSERT_TRUE(entry.started);
-  EXPECT_EQ(entry.link->testMode(kOpEnterTestMode), result::kNoTestModeAck);
+  EXPECT_EQ(entry.link->testMode(kOpEnterTestMode), Result::NoTestModeAck);
 
   PagerConfig refusesChirp = pagerOf(152);
   refusesChirp.refusedMode = kOpChirp;
@@ -131,7 +131,7 @@ TEST(ServicePty, RefusalsGiveTheirNegativeCodes) {
   int information = 0;
   EXPECT_LT(switchServiceMode(*mode.link, *serviceModeNamed("chirp"), information), 0);
   EXPECT_EQ(information, 0);
-  EXPECT_EQ(switchServiceMode(*mode.link, *serviceModeNamed("quick-page"), information), result::kOk);
+  EXPECT_EQ(switchServiceMode(*mode.link, *serviceModeNamed("quick-page"), information), Result::Ok);
 }
 
 TEST(ServicePty, DroppedClosingEchoIsAnsweredByTheRetryQuestion) {
@@ -139,10 +139,10 @@ TEST(ServicePty, DroppedClosingEchoIsAnsweredByTheRetryQuestion) {
   config.droppedClosingEchoes = 1;
   ServiceBench b(config);
   ASSERT_TRUE(b.started);
-  ASSERT_EQ(b.link->testMode(kOpEnterTestMode), result::kOk);
+  ASSERT_EQ(b.link->testMode(kOpEnterTestMode), Result::Ok);
   b.op.answers = {kAnswerYes};
-  EXPECT_EQ(runServiceTest(*b.link, test("backlight-on")).code, result::kOk);
-  EXPECT_EQ(b.op.confirmations, std::vector<int>{result::kNotResponding});
+  EXPECT_EQ(runServiceTest(*b.link, test("backlight-on")).code, Result::Ok);
+  EXPECT_EQ(b.op.confirmations, std::vector<int>{Result::NotResponding});
   EXPECT_EQ(b.pager.record().testCommands.size(), 2u);  // the command again after Yes
 }
 
@@ -150,13 +150,13 @@ TEST(ServicePty, ExitStandbyAndANewHandshakeLeaveTestMode) {
   for (const char* leaving : {"exit", "standby"}) {
     ServiceBench b(pagerOf(152));
     ASSERT_TRUE(b.started);
-    ASSERT_EQ(b.link->testMode(kOpEnterTestMode), result::kOk);
-    EXPECT_EQ(runServiceTest(*b.link, test(leaving)).code, result::kOk);
+    ASSERT_EQ(b.link->testMode(kOpEnterTestMode), Result::Ok);
+    EXPECT_EQ(runServiceTest(*b.link, test(leaving)).code, Result::Ok);
     EXPECT_EQ(b.link->read(), 1) << leaving;  // the pager answers handshakes again
   }
   ServiceBench b(pagerOf(152));
   ASSERT_TRUE(b.started);
-  ASSERT_EQ(b.link->testMode(kOpEnterTestMode), result::kOk);
+  ASSERT_EQ(b.link->testMode(kOpEnterTestMode), Result::Ok);
   EXPECT_EQ(b.link->read(), 1);
   EXPECT_EQ(b.pager.record().testEntries, 1);
 }

@@ -77,7 +77,7 @@ TEST(CodeplugFileWriter, PassesSrecInfo) {
   for (int type : {49, 145, 177}) {
     SCOPED_TRACE(type);
     const auto path = folder / ("t" + std::to_string(type) + ".cp");
-    ASSERT_EQ(writeCodeplugFile(sampleCodeplug(type), path), 1);
+    ASSERT_EQ(writeCodeplugFile(sampleCodeplug(type), path), Result::Ok);
     const std::string command = "srec_info '" + path.string() + "' >/dev/null 2>&1";
     EXPECT_EQ(std::system(command.c_str()), 0);
   }
@@ -106,7 +106,6 @@ TEST(CodeplugFileReader, ReadsWhatTheWriterWrote) {
     ASSERT_EQ(readCodeplugFile(loaded, codeplugFileText(original)), type);
     EXPECT_EQ(loaded.image, original.image);
     EXPECT_EQ(loaded.image.pagerType(), type);
-    EXPECT_EQ(loaded.lastFileType, type);
     EXPECT_EQ(loaded.store.get(Setting::ideoLanguage), 0);
     EXPECT_EQ(loaded.store.get(Setting::memorySizeKB), 32);
     EXPECT_EQ(loaded.store.get(Setting::maildropMemory), 1);
@@ -180,7 +179,6 @@ TEST(CodeplugFileReader, RejectionsLeaveTheCodeplugUntouched) {
 
   Codeplug before = sampleCodeplug(145, 2, 8);
   before.legacyImage.at(3) = 0x42;
-  before.lastFileType = 145;
   before.store.setText(Setting::startCannedMsg, "7821");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -190,7 +188,6 @@ TEST(CodeplugFileReader, RejectionsLeaveTheCodeplugUntouched) {
     EXPECT_EQ(codeplug.image, before.image);
     EXPECT_EQ(codeplug.legacyImage, before.legacyImage);
     EXPECT_EQ(codeplug.store, before.store);
-    EXPECT_EQ(codeplug.lastFileType, before.lastFileType);
   }
 }
 

@@ -49,7 +49,7 @@ inline bool writeType177Codeplug(const QString& path, std::uint32_t code1, int c
   store.setText(Setting::function01, "AAAA");
   store.set(Setting::codeType01, 0);
   ScriptedOperator op;
-  return saveCodeplug(codeplug, path.toStdString(), op) == 1;
+  return saveCodeplug(codeplug, path.toStdString(), op) == Result::Ok;
 }
 
 // A main window with a type-177 codeplug loaded from a file.

@@ -56,7 +56,7 @@ struct MainWindowFixture {
     codeplug.image.at(head::kVersion) = kOwnVersionBytes[0];
     codeplug.image.at(head::kVersion + 1) = kOwnVersionBytes[1];
     loadDefaultSettings(codeplug, 177);
-    QCOMPARE(encodeImage(codeplug), 0);
+    QCOMPARE(encodeImage(codeplug), int(Result::Ok));
     window->showEditor();
     window->state().currentCodeplugName = name;
     window->applyMenuState();

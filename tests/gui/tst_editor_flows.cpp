@@ -39,7 +39,7 @@ class EditorFlowsTest : public QObject {
     const QString path = f.folder.filePath("read.cp");
     QVERIFY(writeType177Codeplug(path, 4321, 2));
     ScriptedOperator op;
-    QCOMPARE(loadCodeplug(f.window->codeplug(), path.toStdString(), op), 1);
+    QCOMPARE(loadCodeplug(f.window->codeplug(), path.toStdString(), op), int(Result::Ok));
     f.window->state().pagerType = 177;
     QVERIFY(helpLine().isEmpty());
 

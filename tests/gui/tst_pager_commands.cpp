@@ -49,7 +49,7 @@ std::vector<Byte> pagerImage(const char* code1) {
   store.setText(Setting::function01, "AAAA");
   store.set(Setting::codeType01, 0);
   store.setText(Setting::ICN, "100");
-  if (encodeImage(codeplug) != 0) qFatal("the test codeplug does not encode");
+  if (encodeImage(codeplug) != Result::Ok) qFatal("the test codeplug does not encode");
   std::vector<Byte> image(codeplug.image.all().begin(), codeplug.image.all().begin() + codeplug.image.size());
   image.back() = 0;
   image.back() = Byte(0xFF - sum8(image));
@@ -63,7 +63,7 @@ std::unique_ptr<Codeplug> decoded(const sim::VirtualPager& pager) {
   std::copy(bytes.begin(), bytes.end(), codeplug->image.all().begin());
   codeplug->image.setPagerType(177);
   loadDefaultSettings(*codeplug, 177);
-  if (decodeImage(*codeplug) != 0) qWarning("the pager's image does not decode");
+  if (decodeImage(*codeplug) != Result::Ok) qWarning("the pager's image does not decode");
   return codeplug;
 }
 
@@ -161,7 +161,7 @@ class PagerCommandsTest : public QObject {
     QVERIFY2(kept[0].startsWith("KS00012345_"), qPrintable(kept[0]));
     auto codeplug = std::make_unique<Codeplug>();
     ScriptedOperator op;
-    QCOMPARE(loadCodeplug(*codeplug, backups.filePath(kept[0]).toStdString(), op), 1);
+    QCOMPARE(loadCodeplug(*codeplug, backups.filePath(kept[0]).toStdString(), op), int(Result::Ok));
     QCOMPARE(code1(codeplug->store), 1000);  // as the pager held it
     QCOMPARE(code1(decoded(*pager)->store), 2000);
   }
@@ -226,7 +226,7 @@ class PagerCommandsTest : public QObject {
     f.press(Qt::Key_F2);
     QCOMPARE(pager->record().programs, 0);
     QCOMPARE(successes(), 0);
-    QCOMPARE(QString::fromStdString(f.dialogs->shown.back().text), QString::fromStdString(messageFor(result::kBlockRefused).text));
+    QCOMPARE(QString::fromStdString(f.dialogs->shown.back().text), QString::fromStdString(messageFor(Result::BlockRefused).text));
   }
 
   void writeWithoutAPortKeepsTheEditor() {

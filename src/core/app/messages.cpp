@@ -7,129 +7,130 @@
 namespace kpps {
 namespace {
 
-// Codes whose message box is a warning or an information; every other code,
-// including those outside the message table, is an error.
-constexpr int kWarningCodes[] = {-109, -108, -106, -104, -100, -79, -78, -76, -59, -54, -37, -22};
-constexpr int kInformationCodes[] = {-67, -62, -61, -60, -17};
-
 // A value some messages print between two fixed pieces of their text.
 enum class Insert { None, AttemptsLeft, FrequencyRange, FileVersion, LayoutVersion };
 
+constexpr std::string_view kUnknownText = "What is this?";
+
+// One message per row: its code, its icon (which names the caption too) and
+// its text. Codes outside the table show kUnknownText as an error.
 struct MessageEntry {
   int code;
+  MessageIcon icon;
   std::string_view text;         // the whole text, or the piece before the inserted value
   Insert insert = Insert::None;
   std::string_view after = {};   // the piece after the inserted value
 };
 
 constexpr MessageEntry kMessages[] = {
-    {-138,
+    {Result::LowerTheRate, MessageIcon::Error,
      "Pager is not responding.\n1. Check pager is insert correct on Programmer.\n"
      "2. Change Communication Bit Rate\n   [Setup] => [Communication Setup] => [Comm Port Setting]\n"
      "   Select lower Bit Rate(max.)"},
-    {-136,
+    {Result::PocsagSyncWithHFunction, MessageIcon::Error,
      "When Alert->[Out Of Range Source] Selected 'POCSAG SYNC'\n"
      "functions Cann't Have Set 'H' Value"},
-    {-135,
+    {Result::HomeIdNeedsHFunction, MessageIcon::Error,
      "When Alert->[Out Of Range Source] Selected 'Home ID'\n"
      "You Need Any functions Have Set 'H' Value"},
-    {-134, "You have entered an illegal value. (Timer Range 00:00 And 23:59)\n"},
-    {-131, "Versions mismatch.\n"
+    {Result::TimerRange, MessageIcon::Error, "You have entered an illegal value. (Timer Range 00:00 And 23:59)\n"},
+    {Result::WrongAnswer, MessageIcon::Error, "Versions mismatch.\n"
            "Can not program.\n"},
-    {-130,
+    {Result::TextContrastRange16, MessageIcon::Error,
      "WARNING: Text contrast can only be set to values\n"
      "0 - 16.  You have entered an illegal value\n"},
-    {-129,
+    {Result::BadBlockChecksum, MessageIcon::Error,
      "Can not program. (read) !!\n\n"
      "Connect the pager and pager mechanical \ninterface until it is tight in the fixture."},
-    {-126, "You have entered an illegal value. (2 - 8 Digit.)\n"},
-    {-125, "You have entered an illegal value. (Max. 12 hours)\n"},
-    {-119, "ERROR: Invalid Remodulator base file.\n"},
-    {-118,
+    {Result::DigitCountRange, MessageIcon::Error, "You have entered an illegal value. (2 - 8 Digit.)\n"},
+    {Result::HoursRange, MessageIcon::Error, "You have entered an illegal value. (Max. 12 hours)\n"},
+    {Result::InvalidRemodulatorFile, MessageIcon::Error, "ERROR: Invalid Remodulator base file.\n"},
+    {Result::VersionMismatch, MessageIcon::Error,
      "Versions mismatch! \n\n"
      "Can not program.\nPlease contact your local dealer for service !!"},
-    {-110, "Wrong Password.\n"},
-    {-109,
+    {Result::WrongPasswordShort, MessageIcon::Error, "Wrong Password.\n"},
+    {Result::TextContrastRange15, MessageIcon::Warning,
      "WARNING: Text contrast can only be set to values\n"
      "0 - 15.  You have entered an illegal value\n"},
-    {-108,
+    {Result::IconContrastRange, MessageIcon::Warning,
      "WARNING: Icon contrast can only be set to values\n"
      "0 - 3.  You have entered an illegal value\n"},
-    {-107, "The File was created by newer PPS then you.\n", Insert::FileVersion,
+    {Result::NewerCodeplug, MessageIcon::Error, "The File was created by newer PPS then you.\n", Insert::FileVersion,
      "\nPlease update your PPS software.\n"},
-    {-106,
+    {Result::RfParametersMismatch, MessageIcon::Warning,
      "WARNING: RF parameters does not match.\n"
      "Please read from a corresponding pager/file."},
-    {-105, "ERROR: Wrong Password.\n"},
-    {-104, "WARNING: Valid range is ", Insert::FrequencyRange,
+    {Result::WrongSoftwarePassword, MessageIcon::Error, "ERROR: Wrong Password.\n"},
+    {Result::FrequencyRange, MessageIcon::Warning, "WARNING: Valid range is ", Insert::FrequencyRange,
      "Frequency entered is not in the range of the receiver."},
-    {-100,
+    {Result::NeedsGroupOrMaildrop, MessageIcon::Warning,
      "WARNING: To activate this field, 'CodeType' option"
      "\nof 'Main:Code' screen, needs to be set  "
      "\nto 'Group' or to 'Mail Drop'  "},
-    {-93, "This pager has been programmed with a later PPS version. \n", Insert::LayoutVersion,
+    {Result::NewerPagerLayout, MessageIcon::Error, "This pager has been programmed with a later PPS version. \n", Insert::LayoutVersion,
      "\nIt cannot be read by this PPS.\n"},
-    {-79,
+    {Result::NoZifReceiver, MessageIcon::Warning,
      "WARNING: This Pager does not support ZIF receivers\n"
      "Please retry with receiver IC as ZIF No AGC."},
-    {-78,
+    {Result::No2400Baud, MessageIcon::Warning,
      "WARNING: This Pager does not support 2400Baud rate.\n"
      "Please re-select the baud rate and try again."},
-    {-77,
+    {Result::InvalidPromptCharacter, MessageIcon::Error,
      "ERROR: Invalid character in the prompt is detected.\n"
      "Please check the Prompt Help Screen for reference.\n"},
-    {-76,
+    {Result::NoMaildropMemory, MessageIcon::Warning,
      "WARNING: Pager does not have memory allocated for Maildrop.\n"
      "Please re-select Code Type (Individual/Group)."},
-    {-72, "ERROR: Invalid Battery Gauge Level.\n"
+    {Result::InvalidBatteryGauge, MessageIcon::Error, "ERROR: Invalid Battery Gauge Level.\n"
           "Please select again."},
-    {-71,
+    {Result::InvalidEotCharacter, MessageIcon::Error,
      "ERROR: Invalid EOT Character. Valid selections: $00-$7F.\n"
      "Please select again.\n"},
-    {-70,
+    {Result::ToneOnlyMaildrop, MessageIcon::Error,
      "ERROR: Pager does not support a maildrop source with a tone\n"
      "only function.  Please select again.\n"},
-    {-69,
+    {Result::InvalidCannedRange, MessageIcon::Error,
      "ERROR: Invalid Canned Message Address Range. Valid selections:\n"
      "TRADITIONAL: $3321-$3F7E      SIMPLIFIED: $7821-$7D47\n"
      "Please select again."},
-    {-68,
+    {Result::IdeographicMix, MessageIcon::Error,
      "ERROR : Not allowed to select personal message type with\n"
      "both Ideo and Alpha functions on this pager version.\n"},
-    {-67, "Pager is in Chirp Mode."},
-    {-66, "ERROR: Codeplug is corrupted.  Please verify your codeplug."},
-    {-62, "Pager is in Receiver Always ON Mode."},
-    {-61, "Pager is in Keep Only Good Messages Mode."},
-    {-60, "Pager is in Quick Page Mode."},
-    {-59,
+    {Result::ChirpMode, MessageIcon::Information, "Pager is in Chirp Mode."},
+    {Result::CodeplugCorrupted, MessageIcon::Error, "ERROR: Codeplug is corrupted.  Please verify your codeplug."},
+    {Result::ReceiverOnMode, MessageIcon::Information, "Pager is in Receiver Always ON Mode."},
+    {Result::KeepGoodMode, MessageIcon::Information, "Pager is in Keep Only Good Messages Mode."},
+    {Result::QuickPageMode, MessageIcon::Information, "Pager is in Quick Page Mode."},
+    {Result::CharSetMismatch, MessageIcon::Warning,
      "WARNING: The character set selected may not work properly\n"
      "with the prompt selected for some remapped characters.\n"},
-    {-58, "ERROR: You have exceeded maximum size allowed."},
-    {-57,
+    {Result::PromptsTooLarge, MessageIcon::Error, "ERROR: You have exceeded maximum size allowed."},
+    {Result::NotebookWithoutManualDelete, MessageIcon::Error,
      "ERROR: You have selected Notebook without selecting\n"
      "manual delete.  The pager can not delete messages in\n"
      "a notebook.  Please select again."},
-    {-56, "ERROR: This pager is not supported."},
-    {-54,
+    {Result::NotSupported, MessageIcon::Error, "ERROR: This pager is not supported."},
+    {Result::ReminderLongerThanTimeout, MessageIcon::Warning,
      "Warning: You have selected Reminder Alert Interval\n "
      "greater than Reminder Alert Timeout.\n"
      "The pager will never give a reminder alert in this case.\n"},
-    {-53, "ERROR: Duplicate codes exist."},
-    {-50, "ERROR: No active code selected."},
-    {-36, "ERROR: Frequency is not synthesizable."},
-    {-30, "ERROR: Invalid archive file.\n"},
-    {-29, "ERROR: No code existed."},
-    {-27, "ERROR: Invalid POCSAG code."},
-    {-26, "No acknowledge received."},
-    {-25, "Bad checksum."},
-    {-23, "Download is disabled."},
-    {-22, "Pager is unprogrammed."},
-    {-21, "BAD pager data"},
-    {-17, "Cancel key is pressed. Abort"},
-    {-16, "Pager is not responding.\n"},
-    {-15, "ERROR : Unknown pager type.\n"
+    {Result::DuplicateCodes, MessageIcon::Error, "ERROR: Duplicate codes exist."},
+    {Result::NoActiveCode, MessageIcon::Error, "ERROR: No active code selected."},
+    {Result::NotSynthesisable, MessageIcon::Error, "ERROR: Frequency is not synthesizable."},
+    {Result::InvalidArchive, MessageIcon::Error, "ERROR: Invalid archive file.\n"},
+    {Result::ConfirmManyFrames, MessageIcon::Warning, kUnknownText},  // only ever asked as a confirmation
+    {Result::NoCode, MessageIcon::Error, "ERROR: No code existed."},
+    {Result::InvalidCode, MessageIcon::Error, "ERROR: Invalid POCSAG code."},
+    {Result::NoTestModeAck, MessageIcon::Error, "No acknowledge received."},
+    {Result::BlockRefused, MessageIcon::Error, "Bad checksum."},
+    {Result::DownloadDisabled, MessageIcon::Error, "Download is disabled."},
+    {Result::Unprogrammed, MessageIcon::Warning, "Pager is unprogrammed."},
+    {Result::BadData, MessageIcon::Error, "BAD pager data"},
+    {Result::Cancelled, MessageIcon::Information, "Cancel key is pressed. Abort"},
+    {Result::NotResponding, MessageIcon::Error, "Pager is not responding.\n"},
+    {Result::UnknownPagerType, MessageIcon::Error, "ERROR : Unknown pager type.\n"
           "Please read Pager information first."},
-    {-1, "WARNING : Wrong Password.\n", Insert::AttemptsLeft},
+    {Result::WrongPassword, MessageIcon::Error, "WARNING : Wrong Password.\n", Insert::AttemptsLeft},
 };
 
 struct ConfirmationEntry {
@@ -138,45 +139,39 @@ struct ConfirmationEntry {
 };
 
 constexpr ConfirmationEntry kConfirmations[] = {
-    {-112,
+    {Result::ConfirmClosePort,
      "Exit operation has failed.\n"
      "Because software says BUSY !!\n"
      "Press Yes key to EXIT,"},
-    {-95,
+    {Result::ConfirmDefaults,
      "Warning: You are about to reset all selections to defaults.\n"
      "Press Yes key to confirm."},
-    {-75,
+    {Result::ConfirmDefaultCannedRange,
      "Invalid Canned Messages Address Range for current\n"
      "CGROM.  Start and End Canned Messages Address Range will\n"
      "be set to default value.   Press YES Button to confirm,"},
-    {-73,
+    {Result::ConfirmTunedValues,
      "Values included on this screen are tuned for\n"
      "the specific hardware of each individual pager.\n"
      "DO NOT adjust these values unless properly equipped.\n"
      "Press YES Button to confirm,"},
-    {-63,
+    {Result::ConfirmPromptsAsEnglish,
      "CGROM has been changed OR Pager doesn't have required CGROM\n"
      "for selected prompt. Press YES Button to programm prompts as ENGLISH.\n"
      "SUGGESTION: Abort and re-read pager to select the correct prompt"},
-    {-37,
+    {Result::ConfirmManyFrames,
      "You have entered more than 2 frames.\n"
      "This will reduce the battery life of the pager.\n\n"
      "Press YES key to continue program pager."},
-    {-16,
+    {Result::ConfirmRetry,
      "Pager is not responding.\n"
      "Press Yes key to retry,"},
 };
 
-constexpr std::string_view kUnknownText = "What is this?";
 constexpr std::string_view kConfirmationCaption = "** WARNING **\n";
 
 // The count of attempts left is not shown when it is 8.
 constexpr int kAttemptsNotShown = 8;
-
-template <typename Range>
-bool contains(const Range& codes, int code) {
-  return std::find(std::begin(codes), std::end(codes), code) != std::end(codes);
-}
 
 std::string format(const char* pattern, auto... values) {
   char buf[64];
@@ -201,19 +196,24 @@ std::string insertedText(Insert insert, const MessageArgs& args) {
   return {};
 }
 
+std::string captionOf(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Warning: return "WARNING";
+    case MessageIcon::Information: return "INFORMATION";
+    case MessageIcon::Error:
+    case MessageIcon::Question: break;
+  }
+  return "ERROR";
+}
+
 }  // namespace
 
 MessageText messageFor(int code, const MessageArgs& args) {
-  MessageText message{"ERROR", std::string(kUnknownText), MessageIcon::Error};
-  if (contains(kWarningCodes, code)) message = {"WARNING", message.text, MessageIcon::Warning};
-  if (contains(kInformationCodes, code))
-    message = {"INFORMATION", message.text, MessageIcon::Information};
-
   auto it = std::find_if(std::begin(kMessages), std::end(kMessages),
                          [code](const MessageEntry& e) { return e.code == code; });
-  if (it != std::end(kMessages))
-    message.text = std::string(it->text) + insertedText(it->insert, args) + std::string(it->after);
-  return message;
+  if (it == std::end(kMessages)) return {captionOf(MessageIcon::Error), std::string(kUnknownText), MessageIcon::Error};
+  return {captionOf(it->icon), std::string(it->text) + insertedText(it->insert, args) + std::string(it->after),
+          it->icon};
 }
 
 MessageText confirmationFor(int code) {

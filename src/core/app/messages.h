@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/operator.h"
+#include "common/result_codes.h"
 
 namespace kpps {
 

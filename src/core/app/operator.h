@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "common/result_codes.h"
+
 namespace kpps {
 
 struct MessageText;
@@ -50,7 +52,7 @@ class Operator {
   // The memory size and serial number dialog opened before programming an
   // unprogrammed pager; 0 to go on, a negative code to stop (-17 when the
   // operator cancels). Without a dialog the operation stops.
-  virtual int askMemorySizeAndSerial() { return -17; }
+  virtual int askMemorySizeAndSerial() { return Result::Cancelled; }
 };
 
 }  // namespace kpps

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/result_codes.h"
 #include "common/password_scrambler.h"
 #include "common/text_functions.h"
 
@@ -25,8 +26,8 @@ std::string passwordInUpperCase(std::string_view text) {
 
 int checkSoftwarePassword(std::string_view typed, std::string_view storedPassword, Operator& op) {
   if (typed == storedPassword) return 0;
-  op.showMessage(kWrongSoftwarePassword);
-  return kWrongSoftwarePassword;
+  op.showMessage(Result::WrongSoftwarePassword);
+  return Result::WrongSoftwarePassword;
 }
 
 int startupPasswordResult(std::string_view storedPassword, const std::function<int()>& askSoftwarePassword) {

@@ -9,6 +9,7 @@
 
 #include "common/bytes.h"
 #include "app/operator.h"
+#include "common/result_codes.h"
 
 namespace kpps {
 
@@ -19,7 +20,6 @@ inline constexpr int kPasswordLength = 10;
 // The prompt's result before (or without) a submit.
 inline constexpr int kPasswordNotSubmitted = -1;
 // Result of a wrong software password (also the number of its message).
-inline constexpr int kWrongSoftwarePassword = -105;
 
 struct PasswordPromptTexts {
   std::string_view caption;

@@ -2,13 +2,10 @@
 
 #include "codeplug/band_split.h"
 #include "codeplug/frequency_text.h"
-#include "codeplug/pager_families.h"
 #include "codeplug/pager_types.h"
 
 namespace kpps {
 namespace {
-
-constexpr int kNewVhfBandBFamily = 8;
 
 // Dual-frequency pagers always see band 2 as 152 to 163 MHz.
 bool wideBand2(int pagerType, std::optional<std::string_view> pagerSerial) {
@@ -18,7 +15,7 @@ bool wideBand2(int pagerType, std::optional<std::string_view> pagerSerial) {
 }  // namespace
 
 bool newVhfBandB(int pagerType, std::optional<std::string_view> pagerSerial) {
-  if (!inPagerFamily(pagerType, kNewVhfBandBFamily)) return false;
+  if (!inTypeSet(pagerType, kNewVhfBandB)) return false;
   return !pagerSerial || *pagerSerial >= kNewVhfBandBSerial;
 }
 
@@ -52,9 +49,9 @@ int checkFrequencyRange(const SettingsStore& store, int pagerType, std::optional
       inBand = bandOfFrequency(main) == band;
     }
   }
-  if (inBand) return 1;
+  if (inBand) return Result::Ok;
   loadBandLimits(band, pagerType, pagerSerial, args);
-  return kErrorFrequencyRange;
+  return Result::FrequencyRange;
 }
 
 }  // namespace kpps

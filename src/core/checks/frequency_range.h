@@ -7,11 +7,10 @@
 #include <string_view>
 
 #include "app/operator.h"
+#include "common/result_codes.h"
 #include "settings/settings_store.h"
 
 namespace kpps {
-
-constexpr int kErrorFrequencyRange = -104;
 
 // Serial numbers from this one on belong to pagers of the new VHF band B,
 // whose band 2 reaches from 152 to 163 MHz.
@@ -27,7 +26,7 @@ bool newVhfBandB(int pagerType, std::optional<std::string_view> pagerSerial);
 // type; 0 and 0 for an index outside 0 to 7.
 void loadBandLimits(int band, int pagerType, std::optional<std::string_view> pagerSerial, MessageArgs& args);
 
-// 1 when `frequency` (and `frequency2` of the dual-frequency types) lies in
+// Result::Ok when `frequency` (and `frequency2` of the dual-frequency types) lies in
 // the band `freqBand`, else -104 with the band's limits in args. Shows
 // nothing and changes nothing. `pagerType` is the image's type for a save
 // and the identified type when programming.

@@ -9,16 +9,12 @@
 #include "defaults/defaults.h"
 #include "codec/encode_for_programming.h"
 #include "checks/frequency_range.h"
-#include "codeplug/pager_families.h"
 #include "checks/type_compatibility.h"
 #include "codeplug/version_checks.h"
 #include "codec/prompts/default_prompts.h"
 
 namespace kpps {
 namespace {
-
-constexpr int kGoOn = 1;
-constexpr int kStopped = 0;
 
 constexpr int kEnglish = 0;
 constexpr int kFunctionMenuDefault = 2;
@@ -28,16 +24,6 @@ constexpr int kIdeoThai = 3;
 constexpr int kTypeWithOwnCannedRules = 35;
 // Prompt languages that need an ideographic character set in the pager.
 constexpr int kIdeographicPrompts[] = {15, 16, 17};
-
-// Families whose programmed pagers are compared with the edited settings;
-// the programming encoder refuses images of any other type.
-constexpr int kComparedFamilies[] = {8, 9, 11, 13, 14, 15, 18, 19, 20, 21};
-
-bool inComparedFamily(int type) {
-  for (int family : kComparedFamilies)
-    if (inPagerFamily(type, family)) return true;
-  return false;
-}
 
 bool ideographicPrompt(int internationalPrompt) {
   for (int p : kIdeographicPrompts)
@@ -60,8 +46,8 @@ constexpr std::string_view kNoCode = "       ";
 }  // namespace
 
 bool showUnrecognisedType(int verifyResult, int pagerType, bool r0103, Operator& op) {
-  if (verifyResult != kErrorUnknownPagerType || (pagerType != kNoPagerType && r0103)) return false;
-  op.showMessage(kErrorUnknownPagerType);
+  if (verifyResult != Result::UnknownPagerType || (pagerType != kNoPagerType && r0103)) return false;
+  op.showMessage(Result::UnknownPagerType);
   return true;
 }
 
@@ -70,14 +56,14 @@ int checkPromptLanguage(Codeplug& codeplug, int pagerIdeoClass, Operator& op) {
   const int ideo = s.get(Setting::ideoLanguage);
   const bool mismatch =
       pagerIdeoClass != ideo || (ideo == kIdeoNone && ideographicPrompt(s.get(Setting::internationalPrompt)));
-  if (!mismatch) return kGoOn;
-  if (op.confirm(kConfirmPromptsAsEnglish) != kAnswerYes) return kStopped;
+  if (!mismatch) return Result::Ok;
+  if (op.confirm(Result::ConfirmPromptsAsEnglish) != kAnswerYes) return Result::Stopped;
   s.set(Setting::internationalPrompt, kEnglish);
   setPackedPrompts(s, true);
   s.set(Setting::functionMenuDisplay, kFunctionMenuDefault);
   s.set(Setting::ideoNumericCanned, 0);
   loadLanguageDefaultPrompts(codeplug, kEnglish);
-  return kGoOn;
+  return Result::Ok;
 }
 
 int checkCannedMessages(Codeplug& codeplug, int pagerType, Operator& op) {
@@ -86,26 +72,26 @@ int checkCannedMessages(Codeplug& codeplug, int pagerType, Operator& op) {
   if (ideo == kIdeoNone || ideo == kIdeoThai || s.get(Setting::regularCannedMsg) != 1 ||
       pagerType == kTypeWithOwnCannedRules ||
       cannedRangeValid(ideo, s.text(Setting::startCannedMsg), s.text(Setting::endCannedMsg)))
-    return kGoOn;
-  if (op.confirm(kConfirmDefaultCannedRange) != kAnswerYes) return kStopped;
+    return Result::Ok;
+  if (op.confirm(Result::ConfirmDefaultCannedRange) != kAnswerYes) return Result::Stopped;
   if (ideo == kIdeoSimplifiedChinese && s.get(Setting::ideoNumericCanned) == 1) s.set(Setting::ideoNumericCanned, 2);
   // An edition without a default range gets the empty one, as a file load does.
   const std::optional<CannedRange> range = defaultCannedRange(ideo);
   s.setText(Setting::startCannedMsg, range ? range->start : "0000");
   s.setText(Setting::endCannedMsg, range ? range->end : "0000");
-  return kGoOn;
+  return Result::Ok;
 }
 
 int checkFirmwareCapabilities(const SettingsStore& store, const ProgrammingInputs& pager, Operator& op) {
-  if ((pager.r0301 || pager.r0400) && store.get(Setting::codingFormat) == kPocsag2400) {
-    op.showMessage(kErrorNo2400Baud);
-    return kStopped;
+  if (pager.firmware.hasAny(firmware_set::kNo2400Baud) && store.get(Setting::codingFormat) == kPocsag2400) {
+    op.showMessage(Result::No2400Baud);
+    return Result::Stopped;
   }
-  if (pager.receiverText == kZifReceiverText && (pager.r0100 || pager.r0200)) {
-    op.showMessage(kErrorNoZifReceiver);
-    return kStopped;
+  if (pager.receiverText == kZifReceiverText && pager.firmware.hasAny(firmware_set::kNoZifReceiver)) {
+    op.showMessage(Result::NoZifReceiver);
+    return Result::Stopped;
   }
-  return kGoOn;
+  return Result::Ok;
 }
 
 void takePagerValues(Codeplug& codeplug, const PagerValues& values) {
@@ -127,20 +113,20 @@ int runProgrammingComparisons(Codeplug& codeplug, const PagerValues& values, int
   if (pagerBand != freqBand) {
     MessageArgs args;
     loadBandLimits(freqBand, identifiedType, values.serialNumber, args);
-    op.showMessage(kErrorFrequencyRange, args);
-    return kErrorFrequencyRange;
+    op.showMessage(Result::FrequencyRange, args);
+    return Result::FrequencyRange;
   }
 
   const int dual = s.get(Setting::supportDualFreq);
-  if (dual != values.dualFrequency.value_or(0)) return kErrorPagerNotSupported;
-  if (s.get(Setting::nwBand) != values.nwBand || freqBand != values.band) return kErrorPagerNotSupported;
+  if (dual != values.dualFrequency.value_or(0)) return Result::NotSupported;
+  if (s.get(Setting::nwBand) != values.nwBand || freqBand != values.band) return Result::NotSupported;
 
   if (values.modelCode) {
     const int secure = s.get(Setting::SupportSecure);
     if (*values.modelCode == s.get(Setting::modelCode)) {
-      if (values.secureMode == 0 && secure != 0) return kErrorPagerNotSupported;
+      if (values.secureMode == 0 && secure != 0) return Result::NotSupported;
     } else {
-      if (secure == 1 || values.secureMode == 0) return kErrorPagerNotSupported;
+      if (secure == 1 || values.secureMode == 0) return Result::NotSupported;
       // A secure pager of another model: the codeplug takes the pager's
       // model and drops the codes that model does not have.
       s.set(Setting::modelCode, *values.modelCode);
@@ -150,15 +136,15 @@ int runProgrammingComparisons(Codeplug& codeplug, const PagerValues& values, int
           s.setText(nthSetting(Setting::code01, code - 1), kNoCode);
     }
   }
-  return kGoOn;
+  return Result::Ok;
 }
 
 int runProgrammingChecks(Codeplug& codeplug, const ProgrammingInputs& pager, Operator& op) {
   const int imageType = codeplug.image.pagerType();
-  if (checkPromptLanguage(codeplug, pager.pagerIdeoClass, op) != kGoOn) return kStopped;
-  if (checkCannedMessages(codeplug, pager.identifiedType, op) != kGoOn) return kStopped;
-  if (checkFirmwareCapabilities(codeplug.store, pager, op) != kGoOn) return kStopped;
-  if (checkTypeCompatibility(pager.identifiedType, imageType, pager.pagerUnprogrammed, op) != 1) return kStopped;
+  if (checkPromptLanguage(codeplug, pager.pagerIdeoClass, op) != Result::Ok) return Result::Stopped;
+  if (checkCannedMessages(codeplug, pager.identifiedType, op) != Result::Ok) return Result::Stopped;
+  if (checkFirmwareCapabilities(codeplug.store, pager, op) != Result::Ok) return Result::Stopped;
+  if (checkTypeCompatibility(pager.identifiedType, imageType, pager.pagerUnprogrammed, op) != Result::Ok) return Result::Stopped;
 
   // An unprogrammed pager has no image of its own to take values from.
   std::optional<PagerValues> values;
@@ -169,24 +155,24 @@ int runProgrammingChecks(Codeplug& codeplug, const ProgrammingInputs& pager, Ope
 
   const int synthType = values ? values->synthType : codeplug.store.get(Setting::PLL_Type);
   if (prepareSynthesiser(codeplug, synthType) < 0) {
-    op.showMessage(kErrorNotSynthesisable);
-    return kErrorNotSynthesisable;
+    op.showMessage(Result::NotSynthesisable);
+    return Result::NotSynthesisable;
   }
 
   MessageArgs args;
   const std::optional<std::string_view> serial =
       values ? std::optional<std::string_view>(values->serialNumber) : std::nullopt;
-  if (checkFrequencyRange(codeplug.store, pager.identifiedType, serial, args) != 1) {
-    op.showMessage(kErrorFrequencyRange, args);
-    return kErrorFrequencyRange;
+  if (checkFrequencyRange(codeplug.store, pager.identifiedType, serial, args) != Result::Ok) {
+    op.showMessage(Result::FrequencyRange, args);
+    return Result::FrequencyRange;
   }
 
   if (values) {
-    if (!inComparedFamily(imageType)) return kStopped;
+    if (!inTypeSet(imageType, kCompared)) return Result::Stopped;
     const int compared = runProgrammingComparisons(codeplug, *values, pager.identifiedType, op);
-    if (compared != kGoOn) return compared;
+    if (compared != Result::Ok) return compared;
   }
-  return encodeForProgramming(codeplug, pager.identifiedType, imageType) == 1 ? kGoOn : kStopped;
+  return encodeForProgramming(codeplug, pager.identifiedType, imageType) ? Result::Ok : Result::Stopped;
 }
 
 }  // namespace kpps

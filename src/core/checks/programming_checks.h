@@ -15,9 +15,9 @@
 // type (-36), the frequency range with the serial number of the
 // verification read (-104), the comparisons with the pager's own settings
 // (-104, -56) and the encoding for the identified pager. Result:
-//    1   the image is encoded for the pager: send it;
-//    0   stopped, nothing to send; any message has been shown (a No to a
-//        confirmation, -78, -79, -118, or the encoder refused the types);
+//  Result::Ok       the image is encoded for the pager: send it;
+//  Result::Stopped  stopped, nothing to send; any message has been shown (a
+//        No to a confirmation, -78, -79, -118, or the encoder refused the types);
 //  -36, -104  stopped; the message has been shown;
 //  -56   stopped; the caller shows the message.
 // Answers Yes to -63 or -75 change the store for good (prompts reset to
@@ -35,14 +35,6 @@
 
 namespace kpps {
 
-constexpr int kErrorUnknownPagerType = -15;
-constexpr int kErrorPagerNotSupported = -56;
-constexpr int kErrorNotSynthesisable = -36;
-constexpr int kErrorNo2400Baud = -78;
-constexpr int kErrorNoZifReceiver = -79;
-constexpr int kConfirmPromptsAsEnglish = -63;
-constexpr int kConfirmDefaultCannedRange = -75;
-
 // The identity text of the ZIF receiver.
 inline constexpr std::string_view kZifReceiverText = "    ZIF    ";
 
@@ -52,9 +44,7 @@ struct ProgrammingInputs {
   bool pagerUnprogrammed = false;     // the pager reported no valid codeplug
   int pagerIdeoClass = 0;             // ideographic class of the pager's identity
   std::string receiverText;           // receiver text of the identity
-  // Firmware flags of the identity's version text: R0301 and R0400 firmware
-  // has no 2400 bit/s paging, R0100 and R0200 firmware no ZIF receiver.
-  bool r0100 = false, r0200 = false, r0301 = false, r0400 = false;
+  FirmwareFlags firmware;             // of the identity's version text
 };
 
 int runProgrammingChecks(Codeplug& codeplug, const ProgrammingInputs& pager, Operator& op);
@@ -63,8 +53,8 @@ int runProgrammingChecks(Codeplug& codeplug, const ProgrammingInputs& pager, Ope
 // or the firmware is not of the R0103 family. True when it was shown.
 bool showUnrecognisedType(int verifyResult, int pagerType, bool r0103, Operator& op);
 
-// The steps of runProgrammingChecks, each 1 to go on or the stop result
-// above.
+// The steps of runProgrammingChecks, each Result::Ok to go on or the stop
+// result above.
 int checkPromptLanguage(Codeplug& codeplug, int pagerIdeoClass, Operator& op);
 int checkCannedMessages(Codeplug& codeplug, int pagerType, Operator& op);
 int checkFirmwareCapabilities(const SettingsStore& store, const ProgrammingInputs& pager, Operator& op);

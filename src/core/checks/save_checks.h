@@ -6,7 +6,7 @@
 
 namespace kpps {
 
-// The frequency check: 1 when the frequency lies in the selected band and
+// The frequency check: Result::Ok when the frequency lies in the selected band and
 // can be synthesised; otherwise -104 (with the band's limits in
 // args.lowerMHz/upperMHz) or -36. The band is checked first. No pager
 // serial number is known to a save, so family 8 takes the wide band 2.

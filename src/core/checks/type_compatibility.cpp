@@ -1,38 +1,18 @@
 #include "checks/type_compatibility.h"
 
-#include <algorithm>
-#include <initializer_list>
+#include "codeplug/pager_types.h"
 
 namespace kpps {
-namespace {
 
-using Types = std::initializer_list<int>;
-
-bool oneOf(int type, Types types) { return std::find(types.begin(), types.end(), type) != types.end(); }
-
-// The images a pager family accepts, by the identified type.
-struct Acceptance {
-  Types identified;
-  Types images;
-};
-
-constexpr Types kLayoutH = {177, 178, 179, 180};
-
-const Acceptance kAcceptance[] = {
-    {{145, 147, 149, 151, 152, 153}, {145, 147, 149, 151, 152, 153, 177, 178, 179, 180}},
-    {kLayoutH, {145, 146, 149, 151, 152, 153, 177, 178, 179, 180}},
-};
-
-}  // namespace
-
+// Programmable pagers of layouts D to F and the newest models each accept the
+// images of their own set; every other identified type accepts any image.
 int checkTypeCompatibility(int identifiedType, int imageType, bool pagerUnprogrammed, Operator& op) {
-  for (const Acceptance& a : kAcceptance) {
-    if (!oneOf(identifiedType, a.identified)) continue;
-    if (oneOf(imageType, a.images) && !pagerUnprogrammed) return 1;
-    op.showMessage(kErrorVersionMismatch);
-    return 0;
-  }
-  return 1;
+  const bool newest = inTypeSet(identifiedType, kNewestModel);
+  if (!newest && !inTypeSet(identifiedType, kProgrammable)) return Result::Ok;
+  if (inTypeSet(imageType, newest ? kImageForNewestPager : kImageForOlderPager) && !pagerUnprogrammed)
+    return Result::Ok;
+  op.showMessage(Result::VersionMismatch);
+  return Result::VersionMismatch;
 }
 
 }  // namespace kpps

@@ -2,6 +2,7 @@
 // Moving settings between the image and the store, by the layout of the
 // image's pager type.
 #include "codeplug/codeplug.h"
+#include "common/result_codes.h"
 
 namespace kpps {
 
@@ -14,7 +15,7 @@ namespace kpps {
 int decodeImage(Codeplug& codeplug);
 
 // Encodes codeplug.store into codeplug.image for a file save, by the layout
-// of the pager type. Returns 0 or a negative result code.
+// of the pager type. Returns Result::Ok or a negative result code.
 int encodeImage(Codeplug& codeplug);
 
 }  // namespace kpps

@@ -9,7 +9,7 @@ namespace kpps {
 
 int decodeImage(Codeplug& codeplug) {
   const int type = codeplug.image.pagerType();
-  if (!codeplug.offsets.load(type)) return -30;
+  if (!codeplug.offsets.load(type)) return Result::InvalidArchive;
   int result = 0;
   switch (*codeplug.offsets.layout()) {
     case Layout::A:

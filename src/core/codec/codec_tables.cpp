@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "codeplug/pager_types.h"
 #include "codec/prompts/prompt_code_set.h"
 
 namespace kpps {
@@ -37,6 +38,9 @@ int modelCodeOfBits(int bits) { return bits == 1 ? 0 : bits; }
 
 int codeModeOfModelCode(int modelCode) { return modelCode == 3 ? 2 : modelCode == 2 ? 1 : 0; }
 
-int supportSecureOfType(int type, unsigned bits) { return type == 179 ? int(bits & 3) : type == 177 ? 1 : 0; }
+int supportSecureOfType(int type, unsigned bits) {
+  if (inTypeSet(type, kSecureFromImage)) return int(bits & 3);
+  return inTypeSet(type, kAlwaysSecure) ? 1 : 0;
+}
 
 }  // namespace kpps

@@ -6,7 +6,8 @@
 
 #include "codeplug/codeplug.h"
 #include "codeplug/field_reader.h"
-#include "codeplug/pager_families.h"
+#include "codeplug/pager_types.h"
+#include "common/result_codes.h"
 
 namespace kpps {
 
@@ -29,7 +30,10 @@ struct DecodeContext {
       if (t == type) return true;
     return false;
   }
-  bool family(int f) const { return inPagerFamily(type, f); }
+  bool inSet(TypeSet set) const { return inTypeSet(type, set); }
+  // By the type, as the type sets are, whatever offset map is loaded.
+  bool isLayout(Layout l) const { return layoutOf(type) == l; }
+  bool layoutBOrC() const { return hasLayoutBOrC(type); }
   bool newerLayout() const { return layout >= Layout::D; }
   bool versionMajor9() const { return store.get(Setting::versionMajor9) != 0; }
 };
@@ -45,7 +49,7 @@ inline constexpr std::string_view kBlankCodeFunctions = "TNAA";
 
 // Steps shared by the decoders, each named after what it decodes; the
 // decoders call them in their order of decoding.
-int passVersionGate(DecodeContext& ctx);  // 0 or -107; records the version findings
+int passVersionGate(DecodeContext& ctx);  // Result::Ok or -107; records the version findings
 void decodeHeader(DecodeContext& ctx);     // rfProgramming, otaPassword, image type
 void decodeEndCharAndBattery(DecodeContext& ctx);
 void decodeFrequencyTexts(DecodeContext& ctx);

@@ -60,12 +60,12 @@ std::string yesNoLetters(unsigned fourBits) {
 int passVersionGate(DecodeContext& ctx) {
   const CodeplugVersion version = CodeplugVersion::fromBytes(ctx.in.byte(Field::codeplugVersion),
                                                              ctx.in.byte(Field::codeplugVersion, 1));
-  if (version.number() > kOwnCodeplugVersion.number()) return kErrorNewerCodeplugVersion;
+  if (version.number() > kOwnCodeplugVersion.number()) return Result::NewerCodeplug;
   ctx.store.set(Setting::codeplugVersion,
                 int(ctx.in.bigEndian(Field::codeplugVersion, 0, 2)));
   setFlag(ctx.store, Setting::bandSplitStored, bandSplitStoredIn(version));
   setFlag(ctx.store, Setting::versionMajor9, isVersionMajor9(version));
-  return 0;
+  return Result::Ok;
 }
 
 void decodeHeader(DecodeContext& ctx) {
@@ -192,7 +192,7 @@ void decodeFlagBytes(DecodeContext& ctx, void (*afterTimeFlags)(DecodeContext&))
   s.set(Setting::autoOnOffAlert, bitOf(b07c, 4));
   s.set(Setting::oorAlert, bitOf(b07c, 3));
   s.set(Setting::lowCellAlert, bitOf(b07c, 2));
-  const bool longAlert = bitOf(b07d, 7) && (ctx.newerLayout() || ctx.family(2));
+  const bool longAlert = bitOf(b07d, 7) && (ctx.newerLayout() || ctx.layoutBOrC());
   s.set(Setting::alertDuration, longAlert ? 2 : bitOf(b07c, 1));
   s.set(Setting::manualAlertReset, bitOf(b07c, 0));
 
@@ -218,7 +218,7 @@ void decodeTimesAndAlerts(DecodeContext& ctx) {
   s.set(Setting::count084, in.byte(Field::count084));
   s.set(Setting::alertFrequency, in.bits(Field::alertFrequency, 0, 4));
 
-  if (ctx.newerLayout() || ctx.family(2)) {
+  if (ctx.newerLayout() || ctx.layoutBOrC()) {
     const Byte reminder = in.byte(Field::reminderTone);
     s.set(Setting::reminderAlertDuration, reminderDurationMap().indexOf(reminder & 0x0C));
     s.set(Setting::defaultReminderAlert, alertToneOfNibble(highNibble(reminder)) - 1);

@@ -10,7 +10,7 @@
 namespace kpps {
 namespace {
 
-int codeCount(const DecodeContext& ctx) { return ctx.family(6) ? 6 : 4; }
+int codeCount(const DecodeContext& ctx) { return ctx.inSet(kSixCodes) ? 6 : 4; }
 
 bool codeIsBlank(const DecodeContext& ctx, int code) {
   return isBlankCode(ctx.store.text(nthSetting(Setting::code01, code)));
@@ -95,7 +95,7 @@ void decodePrompts(DecodeContext& ctx) {
     return;
   }
   // The family-2 types of these layouts keep the store's texts.
-  if (ctx.family(2)) return;
+  if (ctx.layoutBOrC()) return;
   readFixedPrompts(ctx, fixedPromptPlaces(ctx.type));
 }
 
@@ -116,7 +116,7 @@ void decodeOlderLayoutFields(DecodeContext& ctx) {
 
 int decodeLayoutsAtoC(Codeplug& codeplug) {
   DecodeContext ctx(codeplug);
-  if (passVersionGate(ctx) != 0) return -107;
+  if (passVersionGate(ctx) != Result::Ok) return Result::NewerCodeplug;
 
   decodeHeader(ctx);
   decodeCodingFormat(ctx);
@@ -143,7 +143,7 @@ int decodeLayoutsAtoC(Codeplug& codeplug) {
   decodeOlderLayoutFields(ctx);
 
   decodeBandSplit(ctx, false);
-  return 0;
+  return Result::Ok;
 }
 
 }  // namespace kpps

@@ -11,8 +11,6 @@
 namespace kpps {
 namespace {
 
-constexpr std::initializer_list<int> kDualFrequencyTypes = {147, 151, 152, 153};
-
 struct Newer {
   DecodeContext ctx;
   bool h;
@@ -125,7 +123,7 @@ struct Newer {
     const Byte menu = in().byte(Field::menuFlags0eb);
     s().set(Setting::newAlertMenu, bitOf(menu, 0));
     s().set(Setting::selDutySource, bitOf(menu, 2));
-    if (h || ctx.isType(kDualFrequencyTypes)) s().set(Setting::dualFreqMenu, bitOf(menu, 7));
+    if (ctx.inSet(kDualFrequency)) s().set(Setting::dualFreqMenu, bitOf(menu, 7));
   }
 
   void defaultReminder() {
@@ -138,7 +136,7 @@ struct Newer {
   }
 
   void userPassword() {
-    if (!ctx.isType({152, 153, 177, 178, 179, 180})) return;
+    if (!h && !ctx.isLayout(Layout::F)) return;  // the user password fields of layouts F and H
     const Byte flags = in().byte(Field::userFlags);
     s().set(Setting::cpfUif_Paging_Auto_Backlight, bitOf(flags, 0));
     s().set(Setting::cpfUif_Auto_Backlight_Mode, bitOf(flags, 1));
@@ -168,7 +166,7 @@ struct Newer {
     }
     s().set(Setting::scLostNumNormalMod,
             int(bitsOf(slotByte(kLostSyncHighSlot, 2), 0, 2) * 4 + bitsOf(slotByte(kLostSyncLowSlot, 2), 0, 2)));
-    if (!h && ctx.isType(kDualFrequencyTypes))
+    if (!h && ctx.inSet(kDualFrequency))
       s().set(Setting::supportDualFreq, bitOf(slotByte(kDualFrequencySlot, 2), 0));
     s().set(Setting::maxErrorsUHB7B6, in().bits(Field::maxErrors, 6, 2));
     s().set(Setting::maxErrorsUHB5B4, in().bits(Field::maxErrors, 4, 2));
@@ -235,7 +233,7 @@ struct Newer {
 int decodeNewerLayouts(Codeplug& codeplug, bool layoutH) {
   Newer d{DecodeContext(codeplug), layoutH};
   DecodeContext& ctx = d.ctx;
-  if (passVersionGate(ctx) != 0) return -107;
+  if (passVersionGate(ctx) != Result::Ok) return Result::NewerCodeplug;
 
   if (layoutH) d.keySelectorsAndDualFrequency();
 
@@ -276,10 +274,10 @@ int decodeNewerLayouts(Codeplug& codeplug, bool layoutH) {
   else
     d.olderTypeDefaults();
 
-  const bool pair = layoutH ? ctx.store.get(Setting::supportDualFreq) == 1 : ctx.isType(kDualFrequencyTypes);
+  const bool pair = layoutH ? ctx.store.get(Setting::supportDualFreq) == 1 : ctx.inSet(kDualFrequency);
   decodeBandSplit(ctx, pair);
   d.versionMajor9Fields();
-  return 0;
+  return Result::Ok;
 }
 
 }  // namespace kpps

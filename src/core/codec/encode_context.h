@@ -44,12 +44,11 @@ struct EncodeContext {
       if (t == type) return true;
     return false;
   }
-  bool family(int f) const;
-  bool anyFirmware(std::initializer_list<std::string_view> names) const {
-    for (std::string_view n : names)
-      if (codeplug.hasFirmware(n)) return true;
-    return false;
-  }
+  bool inSet(TypeSet set) const { return inTypeSet(type, set); }
+  // By the type, as the type sets are, whatever offset map is loaded.
+  bool isLayout(Layout l) const { return layoutOf(type) == l; }
+  bool layoutBOrC() const { return hasLayoutBOrC(type); }
+  bool anyFirmware(FirmwareSet set) const { return codeplug.pager.firmwareFlags.hasAny(set); }
   int mainType() const;  // T of the main synthesiser record
   int mainSide() const;  // injection side of the main record
   bool byteForBytePrompts() const { return !flag(Setting::packedPrompts); }

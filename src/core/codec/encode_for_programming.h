@@ -7,13 +7,13 @@
 namespace kpps {
 
 // Chooses the encoder by the identified pager type and the image's type and
-// runs it (loading the offset map for the image's type first). 1 when it
-// encoded, 0 when it refused the combination; programming stops then.
+// runs it (loading the offset map for the image's type first). False when
+// it refused the combination; programming stops then.
 //   identified 145, 146, 149, 150, 152, 153: image of those types -> layouts
 //     D to F; image 177-180 -> layout H from the pager's image.
 //   identified 177-180: image of the six types above -> layouts D to F;
 //     image 177-180 -> layout H.
 //   any other identified type: refused.
-int encodeForProgramming(Codeplug& codeplug, int identifiedType, int imageType);
+bool encodeForProgramming(Codeplug& codeplug, int identifiedType, int imageType);
 
 }  // namespace kpps

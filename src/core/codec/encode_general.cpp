@@ -8,7 +8,6 @@
 #include "codec/prompts/prompt_code_set.h"
 #include "codec/encode_context.h"
 #include "codec/fixed_prompts.h"
-#include "codeplug/pager_families.h"
 #include "common/password_scrambler.h"
 #include "codec/synth_search.h"
 #include "codec/prompts/prompt_codec.h"
@@ -38,7 +37,6 @@ std::vector<Byte> bytesOfHex(std::string_view text) {
 
 }  // namespace
 
-bool EncodeContext::family(int f) const { return inPagerFamily(type, f); }
 int EncodeContext::mainType() const { return synthRecord(store, Receiver::Main).type; }
 int EncodeContext::mainSide() const { return synthRecord(store, Receiver::Main).side; }
 
@@ -190,7 +188,7 @@ void writeAlertFlags(EncodeContext& ctx, bool longAlertBit) {
                     bitIf(longAlertBit && ctx.get(Setting::alertDuration) == 2, 7));
   }
   if (ctx.layout <= Layout::C)
-    ctx.out.setBit(ctx.family(6) ? Field::codeTypes56 : Field::functionNibbles56, 7, ctx.flag(Setting::zoom));
+    ctx.out.setBit(ctx.inSet(kSixCodes) ? Field::codeTypes56 : Field::functionNibbles56, 7, ctx.flag(Setting::zoom));
 }
 
 void writeTimesCountAndTune(EncodeContext& ctx) {
@@ -200,7 +198,8 @@ void writeTimesCountAndTune(EncodeContext& ctx) {
   ctx.out.set(Field::lockoutPeriod, Byte(lockoutTimeMap().valueOf(ctx.get(Setting::sequentialLockoutPeriod))));
   ctx.out.set(Field::readTimeout, Byte(readTimeoutMap().valueOf(ctx.get(Setting::readTimeout))));
   ctx.out.set(Field::fastScrollTime, Byte(fastScrollTimeMap().valueOf(ctx.get(Setting::fastScrollTime))));
-  if (ctx.type != 32) {
+  // In layout H the byte is the capability byte (written by that encoder).
+  if (ctx.type != 32 && ctx.layout != Layout::H) {
     const int count = ctx.get(Setting::count084);
     if (count == 0 || count > kCountLimit) ctx.store.set(Setting::count084, kCountLimit);
     ctx.out.set(Field::count084, Byte(ctx.get(Setting::count084)));
@@ -241,7 +240,6 @@ void writeContrast(EncodeContext& ctx) {
   const int text = numberOfText(ctx.text(Setting::contrastAdjustValue));
   const int icon = numberOfText(ctx.text(Setting::IconContrastAdjustValue));
   auto iconByte = [&](bool edited) -> Byte {
-    if (ctx.family(4)) return icon < 4 ? Byte(~icon | 0x7c) : Byte(0x7c);
     if (edited && icon >= 4) return 0;
     return Byte(~icon & 3);
   };
@@ -275,7 +273,10 @@ void clearUnusedBytes(EncodeContext& ctx, std::size_t countFrom0af) {
 void writeAlertTones(EncodeContext& ctx, bool toneBytes) {
   if (toneBytes) {
     const int reminderTone = (ctx.get(Setting::defaultReminderAlert) + 1) & 0xF;
-    ctx.out.set(Field::reminderTone, Byte((reminderTone << 4) | ((ctx.get(Setting::reminderAlertDuration) & 3) << 2)));
+    // Bit 1 stays as the decoder kept it: it decides whether the next save
+    // clears the bytes from 0x0af (clearUnusedBytes).
+    ctx.out.set(Field::reminderTone, Byte((reminderTone << 4) | ((ctx.get(Setting::reminderAlertDuration) & 3) << 2) |
+                                          (ctx.flag(Setting::keptBit0b9) ? 0x02 : 0)));
     ctx.out.setBits(Field::defaultTone, 4, 4, unsigned(ctx.get(Setting::defaultAlert) + 1));
   }
   if (ctx.type == 32) return;

@@ -41,12 +41,12 @@ struct OlderEncoder {
   DecoderConstants constants{};
 
   explicit OlderEncoder(Codeplug& codeplug)
-      : ctx(codeplug, EncodeTarget::File), sixCodes(ctx.family(6)) {}
+      : ctx(codeplug, EncodeTarget::File), sixCodes(ctx.inSet(kSixCodes)) {}
 
   int codeCount() const { return sixCodes ? 6 : 4; }
   const std::string& codeText(int code) const { return ctx.text(nthSetting(Setting::code01, code)); }
 
-  char modelClass() const { return ctx.family(0) ? '2' : ctx.family(5) ? '3' : '0'; }
+  char modelClass() const { return ctx.isLayout(Layout::B) ? '2' : ctx.isLayout(Layout::C) ? '3' : '0'; }
 
   void dataInversionAndCodingFormat() {
     ctx.out.setBit(Field::decoderConstB, 4, ctx.get(Setting::dataInversion) == 1 || ctx.mainSide() == 2);
@@ -136,13 +136,13 @@ struct OlderEncoder {
   }
 
   void firmwarePatches() {
-    const bool r0104 = ctx.isType({48, 49}) && ctx.anyFirmware({"R0104"});
+    const bool r0104 = ctx.isType({48, 49}) && ctx.codeplug.hasFirmware(Firmware::R0104);
     if (r0104) ctx.out.fillAt(kPatchArea, kPatchAreaSize, kEmptyPatchByte);
-    if (ctx.isType({50, 54, 58, 112, 116, 120}) && ctx.anyFirmware({"R0105", "R0602", "R0601"})) {
+    if (ctx.isType({50, 54, 58, 112, 116, 120}) && ctx.anyFirmware({Firmware::R0105, Firmware::R0602, Firmware::R0601})) {
       ctx.out.fillAt(kVectorRun, 22, kEmptyVectorByte);
       ctx.out.fillAt(kPatchArea, kPatchAreaSize, kEmptyPatchByte);
     }
-    if (ctx.type == 33 && ctx.anyFirmware({"R0103"})) {
+    if (ctx.type == 33 && ctx.codeplug.hasFirmware(Firmware::R0103)) {
       const std::string& kept = ctx.text(Setting::keptVectors);
       for (std::size_t i = 0; i + 1 < kept.size() && i / 2 < 21; i += 2)
         ctx.out.setAt(kVectorRun + i / 2, Byte(nibbleOfHexDigit(kept[i]) * 16 + nibbleOfHexDigit(kept[i + 1])));
@@ -156,8 +156,8 @@ struct OlderEncoder {
       const int t = ctx.mainType();
       ctx.out.putAt(kB63At, patchBlock(t == 1 || t == 3 ? PatchBlock::B73 : PatchBlock::B63));
     }
-    const bool typeBlockPatch = (ctx.isType({50, 58}) && ctx.anyFirmware({"R0105"})) ||
-                                (ctx.isType({112, 120}) && ctx.anyFirmware({"R0602"}));
+    const bool typeBlockPatch = (ctx.isType({50, 58}) && ctx.codeplug.hasFirmware(Firmware::R0105)) ||
+                                (ctx.isType({112, 120}) && ctx.codeplug.hasFirmware(Firmware::R0602));
     if (typeBlockPatch) {
       if (ctx.codeplug.pagerUnprogrammed)
         ctx.out.set(Field::synthContrast, ctx.isType({50, 112}) ? kUnprogrammedContrast : Byte(0xB4));
@@ -214,13 +214,13 @@ void encodeLayoutsAtoC(Codeplug& codeplug) {
   writeMenuFlags(ctx);
   writeTimeFlags(ctx);
   e.codeTypes();
-  writeAlertFlags(ctx, ctx.family(2));
+  writeAlertFlags(ctx, ctx.layoutBOrC());
   writeTimesCountAndTune(ctx);
   writeCharacterSet(ctx, !codeplug.newestModel);
   writeContrast(ctx);
   writeLowCellAndSecondAdjust(ctx);
   clearUnusedBytes(ctx, 10);
-  writeAlertTones(ctx, ctx.family(2));
+  writeAlertTones(ctx, ctx.layoutBOrC());
   writeMemoryCodeAndGroupPassword(ctx);
   e.histories();
   writePrompts(ctx);
@@ -242,7 +242,7 @@ void finishLayoutC(Codeplug& codeplug) {
   ctx.out.fillAt(0x2f6, 0x600 - 0x2f6, 0);
   ctx.out.fillAt(0x2ea, 12, 0);
   ctx.out.fill(Field::patchVectors, 0, 52, kEmptyVectorByte);
-  if (codeplug.hasFirmware("R0708")) {
+  if (codeplug.hasFirmware(Firmware::R0708)) {
     ctx.out.fill(Field::patchBlock, 0, 50, kEmptyPatchByte);
     if (codeplug.pagerUnprogrammed) ctx.out.set(Field::synthContrast, kUnprogrammedContrast);
     ctx.out.put(Field::patchBlock, 0, typeBlock(ctx.type));

@@ -60,7 +60,7 @@ struct Newer {
     // The model code, not the list index beside it: the programming
     // comparisons and the converter set the model code of the codeplug.
     const int model = ctx.get(Setting::modelCode);
-    if (h || ctx.isType({152, 153})) return model == 3 ? '9' : model == 2 ? '8' : '7';
+    if (h || ctx.isLayout(Layout::F)) return model == 3 ? '9' : model == 2 ? '8' : '7';
     return model == 3 ? '6' : model == 2 ? '4' : '5';
   }
 
@@ -128,7 +128,7 @@ struct Newer {
     ctx.out.setBit(Field::menuFlags0eb, 0, ctx.flag(Setting::newAlertMenu));
     ctx.out.setBit(Field::menuFlags0eb, 2, ctx.flag(Setting::selDutySource));
     ctx.out.setBits(Field::menuFlags0eb, 3, 2, 0);
-    if (ctx.isType({145, 149})) ctx.out.setBits(Field::menuFlags0eb, 6, 2, 0);
+    if (ctx.inSet(kSingleFrequencyMenu)) ctx.out.setBits(Field::menuFlags0eb, 6, 2, 0);
   }
 
   void defaultReminder() {
@@ -193,13 +193,14 @@ struct Newer {
   void typeBlockPatch() {
     bool typeBlock = false;
     if (h) {
-      if (!ctx.anyFirmware({"R0805", "R0806", "R0807", "R0810", "R0811", "R0812", "R0813"})) return;
-      typeBlock = (ctx.isType({177, 178}) && ctx.anyFirmware({"R0805", "R0806", "R0807", "R0810", "R0811"})) ||
-                  (ctx.isType({179, 180}) && ctx.anyFirmware({"R0812", "R0813"}));
+      if (!ctx.anyFirmware(firmware_set::kLayoutH)) return;
+      typeBlock = (ctx.inSet(kFirmwareLineR0805) && ctx.anyFirmware(firmware_set::kLayoutH177And178)) ||
+                  (ctx.inSet(kFirmwareLineR0812) && ctx.anyFirmware(firmware_set::kLayoutH179And180));
     } else {
-      if (!ctx.anyFirmware({"R0801", "R0802", "R0803"})) return;
-      typeBlock = (ctx.family(8) && ctx.anyFirmware({"R0801"})) || (ctx.family(9) && ctx.anyFirmware({"R0802"})) ||
-                  (ctx.family(11) && ctx.anyFirmware({"R0803"}));
+      if (!ctx.anyFirmware(firmware_set::kLayoutsDToF)) return;
+      typeBlock = (ctx.isLayout(Layout::D) && ctx.codeplug.hasFirmware(Firmware::R0801)) ||
+                  (ctx.isLayout(Layout::E) && ctx.codeplug.hasFirmware(Firmware::R0802)) ||
+                  (ctx.isLayout(Layout::F) && ctx.codeplug.hasFirmware(Firmware::R0803));
     }
     ctx.out.fill(Field::patchBlock, 0, 50, kEmptyPatchByte);
     if (!typeBlock) return;
@@ -231,7 +232,7 @@ struct Newer {
       return;
     }
     patchLimits(150, 10);
-    if (ctx.family(8)) dualTuning(32, 2);
+    if (ctx.isLayout(Layout::D)) dualTuning(32, 2);
   }
 
   void dualTuning(Byte first, Byte second) {
@@ -259,7 +260,7 @@ struct Newer {
   }
 
   void family8Patch() {
-    if (!ctx.family(8) || !ctx.anyFirmware({"R0801"})) return;
+    if (!ctx.isLayout(Layout::D) || !ctx.codeplug.hasFirmware(Firmware::R0801)) return;
     b11Patch(kFamily8B11);
     patchLimits(3, 10);
     const std::size_t blocksAt[] = {kB31At, kB46At, kB70At};
@@ -287,7 +288,7 @@ struct Newer {
     slotBits(9, 1);
     slotBits(13, 3);
     dualTuning(255, 1);
-    if (!h && ctx.anyFirmware({"R0803"})) {
+    if (!h && ctx.codeplug.hasFirmware(Firmware::R0803)) {
       b11Patch(kDualB11);
       patchLimits(3, 10);
     }
@@ -364,11 +365,15 @@ struct Newer {
       ctx.out.set(Field::timeZone, Byte((ctx.out.byte(Field::timeZone) & 0x70) | (ctx.get(Setting::CrossTimeZone) & 0x0F) |
                                         (ctx.flag(Setting::RtcUpdatewithPagerTimeCheck) ? 0x80 : 0)));
       writeTimeUpdateSlot();
+      // The capability flags own bits 0 to 3 (bits 1 and 2 only in major
+      // version 9); the rest of the byte stays as read (count084).
       const bool major9 = ctx.versionMajor9();
-      ctx.out.set(Field::count084, Byte((ctx.flag(Setting::supporthomeid) ? 0x01 : 0) |
-                                        (major9 && ctx.flag(Setting::supportrtcupdate) ? 0x02 : 0) |
-                                        (major9 && ctx.flag(Setting::supportlongalert) ? 0x04 : 0) |
-                                        ((ctx.get(Setting::SupportSecure) & 1) << 3)));
+      const unsigned owned = major9 ? 0x0F : 0x09;
+      const unsigned flags = (ctx.flag(Setting::supporthomeid) ? 0x01 : 0) |
+                             (ctx.flag(Setting::supportrtcupdate) ? 0x02 : 0) |
+                             (ctx.flag(Setting::supportlongalert) ? 0x04 : 0) |
+                             ((unsigned(ctx.get(Setting::SupportSecure)) & 1) << 3);
+      ctx.out.set(Field::count084, Byte((unsigned(ctx.get(Setting::count084)) & ~owned & 0xFF) | (flags & owned)));
     }
     if (!fromPager || ctx.versionMajor9()) longAlertCapcodes();
     ctx.out.littleEndian(Field::longAlertPeriod, 0, 2, std::uint32_t(ctx.get(Setting::Long_Alert_Period) * 16) & 0xFFFF);
@@ -430,7 +435,7 @@ struct Newer {
     writeTimeFlags(ctx);
     if (!h) ctx.out.setBit(Field::timeFlags079, 2, ctx.flag(Setting::EnableSingleMessage));
     codeTypes();
-    const bool olderFamilies = ctx.family(8) || ctx.family(9) || ctx.family(11);
+    const bool olderFamilies = ctx.isLayout(Layout::D) || ctx.isLayout(Layout::E) || ctx.isLayout(Layout::F);
     writeAlertFlags(ctx, olderFamilies || cp().converterMode);
     displayAndMenuFlags();
     defaultReminder();
@@ -453,17 +458,17 @@ struct Newer {
     decoderBlockAndFixedBytes();
     maxErrorsAndLostSync();
     if (h) {
-      if (ctx.anyFirmware({"R0805", "R0806", "R0807", "R0810", "R0811", "R0812", "R0813"})) b11Patch(kDualB11);
+      if (ctx.anyFirmware(firmware_set::kLayoutH)) b11Patch(kDualB11);
     } else {
       family8Patch();
     }
-    if (h || ctx.family(9) || ctx.family(11)) dualFrequencySettings();
+    if (h || ctx.isLayout(Layout::E) || ctx.isLayout(Layout::F)) dualFrequencySettings();
     bandFlags();
     if (h) {
       userPassword();
       layoutHTail();
     } else {
-      if (ctx.family(11)) {
+      if (ctx.isLayout(Layout::F)) {
         userPassword();
         userFlagBytes049();
         writeRateSlotBits(cp().image, ctx.get(Setting::codingFormat), cp().newestModel);

@@ -1,7 +1,8 @@
 #include "codec/patch_blocks.h"
 
 #include <algorithm>
-#include <initializer_list>
+
+#include "codeplug/pager_types.h"
 
 namespace kpps {
 namespace {
@@ -48,8 +49,6 @@ constexpr std::array<Byte, 49> kBodyB = {
     0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0x80,
     0x00, 0x00, 0x66, 0x62, 0x60, 0x64, 0x2c, 0x2d, 0,    0,    0,    0,    0,    0xae, 0xaf};
 
-constexpr std::initializer_list<int> kBodyBTypes = {58, 117, 120, 149, 150, 151, 153, 178, 180};
-
 }  // namespace
 
 std::span<const Byte> patchBlock(PatchBlock block) {
@@ -72,7 +71,7 @@ std::span<const Byte> patchBlock(PatchBlock block) {
 std::array<Byte, 50> typeBlock(int pagerType) {
   std::array<Byte, 50> block{};
   block[0] = Byte(pagerType);
-  const bool bodyB = std::ranges::find(kBodyBTypes, pagerType) != kBodyBTypes.end();
+  const bool bodyB = inTypeSet(pagerType, kTypeBlockB);
   std::ranges::copy(bodyB ? kBodyB : kBodyA, block.begin() + 1);
   return block;
 }

@@ -7,6 +7,7 @@
 #include "codeplug/field_writer.h"
 #include "codeplug/frequency_text.h"
 #include "codeplug/pager_types.h"
+#include "common/result_codes.h"
 
 namespace kpps {
 namespace {
@@ -238,10 +239,9 @@ int prepareSynthesiser(Codeplug& codeplug, int synthType) {
     return synthType == 1 ? searchSynthWordsType1(codeplug, hertz, receiver)
                           : searchSynthWords(codeplug, hertz, receiver);
   };
-  constexpr int kNoSynthesiserWords = -36;
-  if (!search(Setting::frequency, Receiver::Main)) return kNoSynthesiserWords;
+  if (!search(Setting::frequency, Receiver::Main)) return Result::NotSynthesisable;
   if (dualFrequencyType(codeplug.image.pagerType()) && !search(Setting::frequency2, Receiver::Second))
-    return kNoSynthesiserWords;
+    return Result::NotSynthesisable;
   return 0;
 }
 

@@ -4,9 +4,11 @@
 #include <array>
 #include <cstdint>
 
+#include "common/result_codes.h"
+
 namespace kpps {
 
-constexpr int kNoBand = -36;  // result code: the frequency lies in no band
+constexpr int kNoBand = Result::NotSynthesisable;  // the frequency lies in no band
 
 struct BandRange {
   int lowMHz, highMHz;               // classification, whole megahertz, both included

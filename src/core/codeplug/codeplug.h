@@ -21,8 +21,6 @@ struct Codeplug {
   CodeplugImage legacyImage;     // 768-byte images of the legacy models
   SettingsStore store;
 
-  int lastFileType = 0;  // pager type of the last loaded file
-
   FieldOffsetMap offsets;          // loaded for image.pagerType() before any field access
   bool pagerUnprogrammed = false;  // the pager reported an unprogrammed codeplug
   // The decoder sets this from the image it reads; the prompt packer keeps
@@ -35,7 +33,7 @@ struct Codeplug {
   bool newestModel = false;               // the loaded image or identified pager is of type 177-180
   bool serviceContrastEdited = false;     // the service form's contrast key was pressed
   bool converterMode = false;             // a codeplug conversion target is selected
-  bool hasFirmware(std::string_view name) const { return pager.firmwareFlags.has(name); }
+  bool hasFirmware(Firmware f) const { return pager.firmwareFlags.has(f); }
   PagerInfo pager;                      // what the last pager operation reported
   bool downloadPasswordEdited = false;  // the pager password field was edited since the last program
 };

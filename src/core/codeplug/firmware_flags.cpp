@@ -1,9 +1,6 @@
 #include "codeplug/firmware_flags.h"
 
-#include <optional>
-
 #include <array>
-#include <initializer_list>
 
 namespace kpps {
 namespace {
@@ -29,12 +26,6 @@ bool inList(const FirmwareEntry& e, FirmwareList list) {
   return false;
 }
 
-bool anyOf(const FirmwareFlags& flags, std::initializer_list<Firmware> names) {
-  for (Firmware f : names)
-    if (flags.has(f)) return true;
-  return false;
-}
-
 }  // namespace
 
 void FirmwareFlags::update(std::string_view versionText, FirmwareList list) {
@@ -44,34 +35,21 @@ void FirmwareFlags::update(std::string_view versionText, FirmwareList list) {
 
 std::string_view firmwareName(Firmware f) { return kFirmware.at(static_cast<std::size_t>(f)).name; }
 
-namespace {
-
-std::optional<Firmware> firmwareNamed(std::string_view name) {
+bool FirmwareFlags::hasAny(FirmwareSet set) const {
   for (std::size_t i = 0; i < kFirmware.size(); ++i)
-    if (kFirmware[i].name == name) return static_cast<Firmware>(i);
-  return std::nullopt;
-}
-
-}  // namespace
-
-bool FirmwareFlags::has(std::string_view name) const {
-  const std::optional<Firmware> f = firmwareNamed(name);
-  return f && has(*f);
-}
-
-void FirmwareFlags::set(std::string_view name, bool on) {
-  if (const std::optional<Firmware> f = firmwareNamed(name)) set(*f, on);
+    if (bits_.test(i) && set.contains(static_cast<Firmware>(i))) return true;
+  return false;
 }
 
 std::uint16_t clockAddress(const FirmwareFlags& flags, char versionFourth) {
   using F = Firmware;
   if ((flags.has(F::R0802) && flags.has(F::R0803)) || flags.has(F::R0804)) return 0x0D12;
-  if (anyOf(flags, {F::R0805, F::R0806, F::R0807, F::R0810, F::R0811, F::R0812, F::R0813})) return 0x1500;
+  if (flags.hasAny(firmware_set::kLayoutH)) return 0x1500;
   if (flags.has(F::R0801)) return 0x11F8;
   if (flags.has(F::R0702)) return 0x11AE;
   if (flags.has(F::R0703)) return 0x11B2;
   if (flags.has(F::R0105)) return 0x092A;
-  if (anyOf(flags, {F::R0601, F::R0602})) return 0x0944;
+  if (flags.hasAny({F::R0601, F::R0602})) return 0x0944;
   if (versionFourth == '7') return 0x0E74;
   if (versionFourth >= '0' && versionFourth < '7') return 0x0928;
   return 0x0D12;

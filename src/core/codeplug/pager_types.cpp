@@ -6,46 +6,70 @@
 namespace kpps {
 namespace {
 
-constexpr unsigned P = kProgrammable | kIdentify;
-constexpr unsigned I = kIdentify;
-constexpr unsigned R = kRateSwitch;
-constexpr unsigned K4 = kBlock4096;
-constexpr unsigned K2 = kBlock2048;
-constexpr unsigned DF = kDualFrequency;
-constexpr unsigned X = kExtended;
-constexpr unsigned EN = kEnhanced;
-constexpr unsigned LG = kLegacy;
+constexpr std::uint64_t P = kProgrammable | kIdentify;
+constexpr std::uint64_t I = kIdentify;
+constexpr std::uint64_t R = kRateSwitch;
+constexpr std::uint64_t K4 = kBlock4096;
+constexpr std::uint64_t K2 = kBlock2048;
+constexpr std::uint64_t DF = kDualFrequency;
+constexpr std::uint64_t X = kExtended;
+constexpr std::uint64_t EN = kEnhanced;
+constexpr std::uint64_t LG = kLegacy;
+constexpr std::uint64_t NM = kNewestModel;
+constexpr std::uint64_t KP = kKeepsPortOpen;
+constexpr std::uint64_t CV = kConvertible;
+constexpr std::uint64_t UP = kUnpartitioned;
+constexpr std::uint64_t OL = kOlder;
+constexpr std::uint64_t S6 = kSixCodes;
+constexpr std::uint64_t DB = kDecoderBlockWithImage;
+constexpr std::uint64_t EB = kEncodedForBackup;
+constexpr std::uint64_t NB = kNoBackupBeforeProgramming;
+constexpr std::uint64_t OP = kOlderProgramming;
+constexpr std::uint64_t V9 = kVersion9;
+constexpr std::uint64_t TB = kTypeBlockB;
+constexpr std::uint64_t CMP = kCompared;
+constexpr std::uint64_t SF = kSizedFile;
+constexpr std::uint64_t L5 = kFirmwareLineR0805;
+constexpr std::uint64_t L12 = kFirmwareLineR0812;
+constexpr std::uint64_t VB = kNewVhfBandB;
+constexpr std::uint64_t BP = kBuiltInPrompts;
+constexpr std::uint64_t PT = kSecondPrintTexts;
+constexpr std::uint64_t SM = kSingleFrequencyMenu;
+constexpr std::uint64_t AS = kAlwaysSecure;
+constexpr std::uint64_t SI = kSecureFromImage;
+constexpr std::uint64_t IO = kImageForOlderPager;
+constexpr std::uint64_t IN = kImageForNewestPager;
 
 // Sorted by type code.
 constexpr std::array kTypes = {
-    PagerTypeInfo{32, Layout::A, 768, LG, 0},
-    PagerTypeInfo{33, Layout::A, 1024, LG, 0},
-    PagerTypeInfo{34, Layout::A, 768, LG, 0},
-    PagerTypeInfo{35, Layout::A, 768, LG, 0},
-    PagerTypeInfo{48, Layout::A, 1024, 0, 0},
-    PagerTypeInfo{49, Layout::A, 1024, 0, 0},
-    PagerTypeInfo{50, Layout::A, 1024, 0, 0},
-    PagerTypeInfo{54, Layout::A, 1024, 0, 0},
-    PagerTypeInfo{58, Layout::A, 1024, 0, 0},
-    PagerTypeInfo{112, Layout::B, 1024, 0, 0},
-    PagerTypeInfo{113, Layout::C, 2048, K2 | X, 0},
-    PagerTypeInfo{116, Layout::B, 1024, X, 0},
-    PagerTypeInfo{117, Layout::C, 2048, K2 | X, 0},
-    PagerTypeInfo{120, Layout::B, 1024, X, 0},
-    PagerTypeInfo{145, Layout::D, 2048, P | K2 | X | EN, 149},
-    PagerTypeInfo{146, Layout::D, 2048, K2 | X | EN, 0},
-    PagerTypeInfo{147, Layout::E, 2048, P | K2 | DF | X | EN, 0},
-    PagerTypeInfo{149, Layout::D, 2048, P | K2 | X | EN, 145},
-    PagerTypeInfo{150, Layout::D, 2048, K2 | X | EN, 0},
-    PagerTypeInfo{151, Layout::E, 2048, P | K2 | DF | X | EN, 0},
-    PagerTypeInfo{152, Layout::F, 2048, P | R | K2 | DF | X | EN, 153},
-    PagerTypeInfo{153, Layout::F, 2048, P | R | K2 | DF | X | EN, 152},
-    PagerTypeInfo{158, Layout::G, 2048, I | K2, 159},
-    PagerTypeInfo{159, Layout::G, 2048, I | K2, 158},
-    PagerTypeInfo{177, Layout::H, 4096, P | R | K4 | DF | X | EN, 178},
-    PagerTypeInfo{178, Layout::H, 4096, P | R | K4 | DF | X | EN, 177},
-    PagerTypeInfo{179, Layout::H, 4096, P | R | K4 | DF | X | EN, 180},
-    PagerTypeInfo{180, Layout::H, 4096, P | R | K4 | DF | X | EN, 179},
+    PagerTypeInfo{32, Layout::A, 768, LG | UP | OL | SF, 0},
+    PagerTypeInfo{33, Layout::A, 1024, LG | OL | BP, 0},
+    PagerTypeInfo{34, Layout::A, 768, LG | OL | SF, 0},
+    PagerTypeInfo{35, Layout::A, 768, LG | OL | SF, 0},
+    PagerTypeInfo{48, Layout::A, 1024, CV | OL | EB | SF | BP, 0},
+    PagerTypeInfo{49, Layout::A, 1024, CV | OL | EB | SF | BP, 0},
+    PagerTypeInfo{50, Layout::A, 1024, OL | EB | SF | BP, 0},
+    PagerTypeInfo{54, Layout::A, 1024, OL | EB, 0},
+    PagerTypeInfo{58, Layout::A, 1024, OL | EB | TB | SF | BP, 0},
+    PagerTypeInfo{112, Layout::B, 1024, OL | S6 | EB | SF | BP, 0},
+    PagerTypeInfo{113, Layout::C, 2048, K2 | X | OL | S6 | DB | EB | SF | BP, 0},
+    PagerTypeInfo{116, Layout::B, 1024, X | OL | S6 | EB | SF | BP, 0},
+    PagerTypeInfo{117, Layout::C, 2048, K2 | X | OL | S6 | DB | EB | TB | SF | BP, 0},
+    PagerTypeInfo{120, Layout::B, 1024, X | OL | S6 | EB | TB | SF | BP, 0},
+    PagerTypeInfo{145, Layout::D, 2048, P | K2 | X | EN | NB | OP | V9 | CMP | SF | VB | SM | IO | IN, 149},
+    PagerTypeInfo{146, Layout::D, 2048, K2 | X | EN | OP | V9 | CMP | SF | VB | IN, 0},
+    PagerTypeInfo{147, Layout::E, 2048, P | K2 | DF | X | EN | NB | CMP | SF | PT | IO, 0},
+    PagerTypeInfo{149, Layout::D, 2048, P | K2 | X | EN | NB | OP | V9 | TB | CMP | SF | VB | SM | IO | IN, 145},
+    PagerTypeInfo{150, Layout::D, 2048, K2 | X | EN | OP | V9 | TB | CMP | SF | VB, 0},
+    PagerTypeInfo{151, Layout::E, 2048, P | K2 | DF | X | EN | NB | TB | CMP | SF | PT | IO | IN, 0},
+    PagerTypeInfo{152, Layout::F, 2048, P | R | K2 | DF | X | EN | NB | OP | CMP | SF | PT | IO | IN, 153},
+    PagerTypeInfo{153, Layout::F, 2048, P | R | K2 | DF | X | EN | OP | TB | CMP | SF | PT | IO | IN, 152},
+    PagerTypeInfo{158, Layout::G, 2048, I | K2 | SF, 159},
+    PagerTypeInfo{159, Layout::G, 2048, I | K2 | SF, 158},
+    PagerTypeInfo{177, Layout::H, 4096, P | R | K4 | DF | X | EN | NM | KP | NB | V9 | CMP | SF | L5 | PT | AS | IO | IN, 178},
+    PagerTypeInfo{178, Layout::H, 4096, P | R | K4 | DF | X | EN | NM | KP | NB | V9 | TB | CMP | SF | L5 | PT | IO | IN, 177},
+    PagerTypeInfo{179, Layout::H, 4096, P | R | K4 | DF | X | EN | NM | KP | NB | V9 | CMP | SF | L12 | PT | SI | IO | IN, 180},
+    PagerTypeInfo{180, Layout::H, 4096, P | R | K4 | DF | X | EN | NM | KP | NB | V9 | TB | CMP | SF | L12 | PT | IO | IN, 179},
 };
 
 static_assert(std::is_sorted(kTypes.begin(), kTypes.end(),
@@ -76,6 +100,16 @@ bool inTypeSet(int type, TypeSet set) {
   if (set == kLegacy && type == 204) return true;  // legacy model known only from the link
   const PagerTypeInfo* info = pagerTypeInfo(type);
   return info && (info->sets & set) != 0;
+}
+
+bool hasNewerLayout(int type) {
+  const std::optional<Layout> layout = layoutOf(type);
+  return layout && *layout >= Layout::D;
+}
+
+bool hasLayoutBOrC(int type) {
+  const std::optional<Layout> layout = layoutOf(type);
+  return layout == Layout::B || layout == Layout::C;
 }
 
 std::size_t pagerTypeCount() { return kTypes.size(); }

@@ -18,7 +18,7 @@ bool isVersionMajor9(const CodeplugVersion& version) { return version.m == 9; }
 int checkCodeplugVersion(const CodeplugImage& image, MessageArgs& args) {
   const CodeplugVersion version = CodeplugVersion::of(image);
   args.versionText = version.text();
-  return version.number() > kOwnCodeplugVersion.number() ? kErrorNewerCodeplugVersion : 1;
+  return version.number() > kOwnCodeplugVersion.number() ? Result::NewerCodeplug : Result::Ok;
 }
 
 int checkPagerVersion(const CodeplugImage& pagerReadImage, SettingsStore& store, MessageArgs& args) {

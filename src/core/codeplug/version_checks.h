@@ -3,12 +3,10 @@
 // this program writes (R 8.12.00), and the flags that follow from a version.
 #include "codeplug/codeplug_image.h"
 #include "app/operator.h"
+#include "common/result_codes.h"
 #include "settings/settings_store.h"
 
 namespace kpps {
-
-constexpr int kErrorNewerCodeplugVersion = -107;  // an image of a newer layout
-constexpr int kErrorNewerPagerLayout = -93;        // the pager holds a newer layout
 
 inline constexpr CodeplugVersion kOwnCodeplugVersion = {1, 8, 12, 0};
 
@@ -17,7 +15,7 @@ bool bandSplitStoredIn(const CodeplugVersion& version);
 // Layout major version 9: long alert, clock update and home-ID options.
 bool isVersionMajor9(const CodeplugVersion& version);
 
-// 1, or -107 when the image's M.N.S is above 8.12.00; either way
+// Result::Ok, or -107 when the image's M.N.S is above 8.12.00; either way
 // args.versionText is the image's version ("R081300") for the message.
 int checkCodeplugVersion(const CodeplugImage& image, MessageArgs& args);
 

@@ -3,6 +3,8 @@
 // codeplug, and which international character sets suit each of them.
 #include <string_view>
 
+#include "common/result_codes.h"
+
 namespace kpps {
 
 // internationalPrompt values with a meaning of their own.
@@ -28,6 +30,5 @@ int languageOfCode(int code);
 bool languageSuitsCharSet(int language, int charSet);
 
 // Result code of the language/character-set warning.
-constexpr int kCharSetMismatch = -59;
 
 }  // namespace kpps

@@ -27,9 +27,9 @@ bool isLegacySource(const CodeplugFileContents& contents) {
 
 int loadAnyCodeplug(Codeplug& codeplug, const std::filesystem::path& path, Operator& op) {
   const auto text = readTextFile(path);
-  if (!text) return 0;
+  if (!text) return Result::FileFailed;
   const auto contents = isCodeplugFile(*text) ? parseCodeplugFile(*text) : std::nullopt;
-  if (!contents) return fail(op, kErrorInvalidArchive);
+  if (!contents) return fail(op, Result::InvalidArchive);
   const int type = contents->pagerType;
   if (loadsFromFile(type)) return loadCodeplug(codeplug, path, op);
 
@@ -40,21 +40,21 @@ int loadAnyCodeplug(Codeplug& codeplug, const std::filesystem::path& path, Opera
     applyFileSettings(work->store, *contents);
     work->store.set(Setting::pagerType, type);
     const int decoded = decodeImage(*work);
-    if (decoded != 0) {
+    if (decoded != Result::Ok) {
       MessageArgs args;
       args.versionText = CodeplugVersion::of(work->image).text();
-      return fail(op, decoded < 0 ? decoded : kErrorInvalidArchive, args);
+      return fail(op, decoded < 0 ? decoded : Result::InvalidArchive, args);
     }
   } else if (isLegacySource(*contents)) {
     op.showText(kConvertingCaption, kConvertingText);
     applyCodeplugFile(*work, *contents);
     const int converted = convertLegacyImage(*work);
-    if (converted != 0) return fail(op, converted);
+    if (converted != Result::Ok) return fail(op, converted);
   } else {
-    return fail(op, kErrorInvalidArchive);
+    return fail(op, Result::InvalidArchive);
   }
   codeplug = std::move(*work);
-  return 1;
+  return Result::Ok;
 }
 
 }  // namespace kpps

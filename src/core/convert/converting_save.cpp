@@ -20,13 +20,13 @@ int saveConvertedCodeplug(Codeplug& codeplug, ConverterMode mode, const std::fil
       if (!replaceFileWith(file, text)) op.showText(kSideFileCaption, "Cannot write " + file.string() + "\n");
     }
   }
-  if (converted.result != 1) {
+  if (converted.result != Result::Ok) {
     op.showMessage(converted.result, converted.args);
     return converted.result;
   }
-  if (writeCodeplugFile(*converted.codeplug, path) != 1) return 0;
+  if (writeCodeplugFile(*converted.codeplug, path) != Result::Ok) return Result::FileFailed;
   codeplug = std::move(*converted.codeplug);
-  return 1;
+  return Result::Ok;
 }
 
 }  // namespace kpps

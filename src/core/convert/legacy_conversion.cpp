@@ -175,9 +175,8 @@ int convertLegacyImage(Codeplug& codeplug) {
   cp.store.setText(Setting::keptPatchArea, bytesToHex(std::vector<Byte>(kKeptPatchCount, 0x00)));
 
   cp.loadedPagerType = kLegacyTargetType;
-  cp.lastFileType = kLegacyTargetType;
   codeplug = std::move(cp);
-  return 0;
+  return Result::Ok;
 }
 
 }  // namespace kpps

@@ -14,15 +14,11 @@
 namespace kpps {
 namespace {
 
-constexpr int kErrorNotACodeplug = -30;
-
 // The source types the converter takes: the older models of layout A, and
 // layout C, which is the way to the newer layouts.
-constexpr int kConvertibleTypes[] = {48, 49};
-constexpr int kLayoutCTypes[] = {113, 117};
 constexpr std::size_t kLayoutASize = 1024;
 
-bool oneOf(int type, const auto& types) { return std::find(std::begin(types), std::end(types), type) != std::end(types); }
+bool isLayoutC(int type) { return layoutOf(type) == Layout::C; }
 
 // Settings carried from the editor into the converted codeplug: the prompt
 // pages (with their default flags) and the Code pages, which the converter
@@ -97,15 +93,15 @@ ConversionResult toLayoutC(std::string_view text, const SettingsStore* prompts) 
   ConversionResult out;
   const auto strict = isCodeplugFile(text) ? parseCodeplugFile(text) : std::nullopt;
   if (!strict || strict->intoLegacyImage ||
-      !(oneOf(strict->pagerType, kConvertibleTypes) || oneOf(strict->pagerType, kLayoutCTypes))) {
-    out.result = kErrorNotACodeplug;
+      !(isConvertibleType(strict->pagerType) || isLayoutC(strict->pagerType))) {
+    out.result = Result::InvalidArchive;
     return out;
   }
   const bool fromLayoutA = strict->dataBytes == kLayoutASize;
   out.afterBackup = filledCodeplugFileText(text);
   const auto padded = parsePaddedCodeplugFile(out.afterBackup);
   if (!padded) {
-    out.result = kErrorNotACodeplug;
+    out.result = Result::InvalidArchive;
     return out;
   }
 
@@ -117,7 +113,7 @@ ConversionResult toLayoutC(std::string_view text, const SettingsStore* prompts) 
   c->store.set(Setting::pagerType, kLayoutCType);
   if (fromLayoutA) normaliseLayoutAAsC(*c);
   const int decoded = decodeImage(*c);
-  if (decoded != 0) {
+  if (decoded != Result::Ok) {
     out.result = decoded;
     return out;
   }
@@ -134,11 +130,11 @@ ConversionResult toLayoutC(std::string_view text, const SettingsStore* prompts) 
     copySettings(c->store, *prompts, kPromptSettings);
   }
   const int encoded = encodeImage(*c);
-  if (encoded != 0) {
+  if (encoded != Result::Ok) {
     out.result = encoded;
     return out;
   }
-  out.result = 1;
+  out.result = Result::Ok;
   out.codeplug = std::move(c);
   return out;
 }
@@ -196,63 +192,62 @@ std::unique_ptr<Codeplug> reloaded(const Codeplug& converted) {
   loadDefaultSettings(*r, type);
   r->store.set(Setting::maildropMemory, converted.store.get(Setting::maildropMemory));
   r->store.set(Setting::pagerType, type);
-  r->lastFileType = type;
-  if (decodeImage(*r) != 0) return nullptr;
+  if (decodeImage(*r) != Result::Ok) return nullptr;
   return r;
 }
 
 }  // namespace
 
-bool isConvertibleType(int pagerType) { return oneOf(pagerType, kConvertibleTypes); }
+bool isConvertibleType(int pagerType) { return inTypeSet(pagerType, kConvertible); }
 
 ConversionResult convertToModel(const Codeplug& source, ConverterMode mode) {
   ConversionResult out;
   const int type = source.image.pagerType();
-  if (mode == ConverterMode::Disable || !(isConvertibleType(type) || oneOf(type, kLayoutCTypes))) {
+  if (mode == ConverterMode::Disable || !(isConvertibleType(type) || isLayoutC(type))) {
     out.result = kErrorInvalidConverterBase;
     return out;
   }
   const int checked = checkFrequencyBeforeSave(source, out.args);
-  if (checked != 1) {
+  if (checked != Result::Ok) {
     out.result = checked;
     return out;
   }
   // The source saved in its own type, then converted from that file text.
   auto before = std::make_unique<Codeplug>(source);
   const int encoded = encodeImage(*before);
-  if (encoded != 0) {
+  if (encoded != Result::Ok) {
     out.result = encoded;
     return out;
   }
   out.beforeBackup = codeplugFileText(*before);
   ConversionResult c = toLayoutC(out.beforeBackup, &source.store);
   out.afterBackup = std::move(c.afterBackup);
-  if (c.result != 1) {
+  if (c.result != Result::Ok) {
     out.result = c.result;
     return out;
   }
 
   const auto d = remapToLayoutD(*c.codeplug, source, mode);
   const int dEncoded = encodeImage(*d);
-  if (dEncoded != 0) {
+  if (dEncoded != Result::Ok) {
     out.result = dEncoded;
     return out;
   }
   const int checkedAgain = checkFrequencyBeforeSave(*d, out.args);
-  if (checkedAgain != 1) {
+  if (checkedAgain != Result::Ok) {
     out.result = checkedAgain;
     return out;
   }
   out.codeplug = reloaded(*d);
-  out.result = out.codeplug ? 1 : kErrorNotACodeplug;
+  out.result = out.codeplug ? Result::Ok : Result::InvalidArchive;
   return out;
 }
 
 ConversionResult convertFileToLayoutC(std::string_view fileText) {
   ConversionResult out = toLayoutC(fileText, nullptr);
-  if (out.result == 1) {
+  if (out.result == Result::Ok) {
     out.codeplug = reloaded(*out.codeplug);
-    if (!out.codeplug) out.result = kErrorNotACodeplug;
+    if (!out.codeplug) out.result = Result::InvalidArchive;
   }
   return out;
 }

@@ -20,12 +20,12 @@ enum class ConverterMode { Vanta = 2, Orrin = 3, Disable = 4 };
 
 inline constexpr int kConvertedType = 145;  // the type of every converted codeplug
 inline constexpr int kLayoutCType = 113;    // the way there
-inline constexpr int kErrorInvalidConverterBase = -119;
+inline constexpr int kErrorInvalidConverterBase = Result::InvalidRemodulatorFile;
 
 struct ConversionResult {
-  int result = 0;                      // 1, or a negative result code
+  int result = Result::Stopped;        // Result::Ok, or a negative result code
   MessageArgs args;                    // for the message of the result code
-  std::unique_ptr<Codeplug> codeplug;  // the converted codeplug when result is 1
+  std::unique_ptr<Codeplug> codeplug;  // the converted codeplug when result is Result::Ok
   // The texts of the side files the conversion leaves ("~writeBeforeCP.bak":
   // the source encoded in its own type; "~writeAfterCP.bak": that file
   // filled to 128 records); empty where the conversion did not need one.

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "codeplug/pager_types.h"
 #include "editor/pager_groups.h"
 #include "editor/view_names.h"
 
@@ -47,9 +48,7 @@ const Items kMailDropOnly = {"Mail Drop"};
 const Items kAllCodingFormats = {"POCSAG 512", "POCSAG 1200", "POCSAG 2400"};
 const Items kSlowCodingFormats = {"POCSAG 512", "POCSAG 1200"};
 
-bool newerListType(int type) {
-  return (type >= 145 && type <= 153) || type == 158 || type == 159 || (type >= 177 && type <= 180);
-}
+bool newerListType(int type) { return hasNewerLayout(type); }
 
 }  // namespace
 
@@ -73,7 +72,7 @@ void loadCodeTypeLists(EditorView& view, int pagerType, const EditorContext& con
     return;
   }
   // Firmware without 2400-baud paging.
-  const bool slow = context.hasFirmwareFlag("R0301") || context.hasFirmwareFlag("R0400");
+  const bool slow = context.hasAnyFirmware(firmware_set::kNo2400Baud);
   view.setItems("cb_codingFormat", slow ? kSlowCodingFormats : kAllCodingFormats);
   setCodeTypes(1, 4, kAllCodeTypes);
   if (pagerType == 35) {

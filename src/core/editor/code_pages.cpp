@@ -6,6 +6,7 @@
 #include <vector>
 #include <string>
 
+#include "codeplug/pager_types.h"
 #include "editor/code_page_lists.h"
 #include "editor/code_rules.h"
 #include "editor/code_settings.h"
@@ -50,10 +51,7 @@ std::vector<std::string> newAlertControls(int n) {
   return names;
 }
 
-bool isOlderType(int type) {
-  constexpr std::array kOlder = {32, 33, 34, 35, 48, 49, 50, 54, 58, 112, 113, 116, 117, 120};
-  return std::ranges::find(kOlder, type) != kOlder.end();
-}
+bool isOlderType(int type) { return inTypeSet(type, kOlder); }
 
 }  // namespace
 

@@ -20,7 +20,7 @@ class CodePages : public PageHandler {
   CodePages(SettingsStore& store, EditorView& view, EditorContext& context, Operator& op);
 
   // The frequency check that ends the verification (-104 or -36 when the
-  // frequency does not fit the band split, 1 when it does). Until one is
+  // frequency does not fit the band split, Result::Ok when it does). Until one is
   // set, every frequency passes.
   void setFrequencyCheck(std::function<int()> check) { frequencyCheck_ = std::move(check); }
 

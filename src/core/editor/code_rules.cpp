@@ -34,7 +34,7 @@ int normaliseCode(std::string& code) {
   code = padWithSpaces(code, kCodeWidth);
   if (isBlankCode(code) || code == kNoCodeText) return 0;
   const long value = codeNumber(code);
-  if (value < kLowestCode || value > kHighestCode) return kInvalidCode;
+  if (value < kLowestCode || value > kHighestCode) return Result::InvalidCode;
   code = codeText(value);
   return 0;
 }

@@ -5,12 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "common/result_codes.h"
+
 namespace kpps {
 
 constexpr int kCodeWidth = 7;
 constexpr long kLowestCode = 8;
 constexpr long kHighestCode = 2097151;  // 0x1FFFFF, the largest 21-bit POCSAG address
-constexpr int kInvalidCode = -27;
 inline constexpr std::string_view kNoCodeText = "NONE   ";
 inline constexpr std::string_view kNoKeyText = "NO";
 inline constexpr std::string_view kAllNo = "NNNN";

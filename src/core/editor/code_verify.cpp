@@ -13,12 +13,6 @@
 
 namespace kpps {
 namespace {
-
-constexpr int kDuplicateCodes = -53;
-constexpr int kToneMailDrop = -70;
-constexpr int kIdeographicMix = -68;
-constexpr int kNoMaildropMemory = -76;
-constexpr int kManyFrames = -37;
 // A deaf pager's pleasing alert tune: all sixteen notes 0xE9.
 std::string deafPleasingAlertTune() {
   std::string tune;
@@ -32,7 +26,7 @@ bool hasLetter(const std::string& letters, char c) { return letters.find(c) != s
 }  // namespace
 
 int CodePages::verifyCodePages() {
-  context_.lastStoreResult = 0;
+  context_.lastStoreResult = Result::Stopped;
   const int applicable = applicableCodes();
   const bool sixteen = sixteenOrConverter();
 
@@ -57,9 +51,9 @@ int CodePages::verifyCodePages() {
     std::string text = code(n);
     const int result = normaliseCode(text);
     store_.setText(codeSetting(Setting::code01, n), text);
-    if (result == kInvalidCode) {
-      operator_.showMessage(kInvalidCode);
-      return kInvalidCode;
+    if (result == Result::InvalidCode) {
+      operator_.showMessage(Result::InvalidCode);
+      return Result::InvalidCode;
     }
   }
   // Every code takes part, hidden rows and pages too.
@@ -70,27 +64,26 @@ int CodePages::verifyCodePages() {
   for (const auto& entry : entries) {
     if (isBlankCode(entry)) continue;
     if (!seen.insert(entry).second) {
-      operator_.showMessage(kDuplicateCodes);
-      return kDuplicateCodes;
+      operator_.showMessage(Result::DuplicateCodes);
+      return Result::DuplicateCodes;
     }
   }
 
-  context_.lastStoreResult = 1;
+  context_.lastStoreResult = Result::Ok;
   normaliseFlags();
 
   for (int n = 1; n <= (sixteen ? 16 : 4); ++n) {
     if (isPresentCode(code(n)) && codeType(n) == kMailDrop &&
         hasLetter(store_.text(codeSetting(Setting::function01, n)), 'T')) {
-      operator_.showMessage(kToneMailDrop);
-      context_.lastStoreResult = 0;
-      return 0;
+      operator_.showMessage(Result::ToneOnlyMaildrop);
+      context_.lastStoreResult = Result::Stopped;
+      return Result::Stopped;
     }
   }
 
-  int result = 1;
+  int result = Result::Ok;
   const int ideo = store_.get(Setting::ideoLanguage);
-  if (ideo != 0 && (context_.hasFirmwareFlag("R0101") || context_.hasFirmwareFlag("R0102") ||
-                    context_.hasFirmwareFlag("R0104"))) {
+  if (ideo != 0 && context_.hasAnyFirmware(firmware_set::kNoIdeographicMix)) {
     bool a = false, numeric = false, ideographic = false;
     for (int n = 1; n <= applicable; ++n) {
       if (!isPresentCode(code(n))) continue;
@@ -101,8 +94,8 @@ int CodePages::verifyCodePages() {
       ideographic = ideographic || hasLetter(letters, 'I');
     }
     if (!personal || (ideographic && a)) {
-      operator_.showMessage(kIdeographicMix);
-      result = 0;
+      operator_.showMessage(Result::IdeographicMix);
+      result = Result::Stopped;
     }
     if (ideographic && numeric)
       store_.set(Setting::ideoNumericCanned, ideo == 1 ? 1 : 2);
@@ -121,13 +114,13 @@ int CodePages::verifyCodePages() {
     const int personalSize = store_.get(Setting::personalMemorySizeCode);
     const bool allPersonal = (memory == 32 && personalSize == 32) || (memory == 8 && personalSize == 8);
     if (allPersonal && mailDropCodeExists(inPagerGroup(pagerType(), PagerGroup::SixteenCode) ? 8 : 4)) {
-      operator_.showMessage(kNoMaildropMemory);
-      result = 0;
+      operator_.showMessage(Result::NoMaildropMemory);
+      result = Result::Stopped;
     }
   }
 
-  if (result == 1 && frequencyCheck_) result = frequencyCheck_();
-  context_.lastStoreResult = result == 1 ? 1 : 0;
+  if (result == Result::Ok && frequencyCheck_) result = frequencyCheck_();
+  context_.lastStoreResult = result == Result::Ok ? Result::Ok : Result::Stopped;
   return result;
 }
 
@@ -136,7 +129,7 @@ int CodePages::countFramesAndWarn() {
   for (int n = 1; n <= applicableCodes(); ++n)
     if (!isBlankCode(code(n))) frames.insert(codeNumber(code(n)) % 8);
   if (frames.size() < 3) return kAnswerYes;
-  return operator_.confirm(kManyFrames);
+  return operator_.confirm(Result::ConfirmManyFrames);
 }
 
 int CodePages::sequentialStep() const {

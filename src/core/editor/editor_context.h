@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "codeplug/firmware_flags.h"
+#include "common/result_codes.h"
 
 namespace kpps {
 
@@ -19,9 +20,9 @@ struct EditorContext {
   int converterMode = kConverterOff;
   bool inventoryFollowsSerial = false;   // chkInventoryFollowSn
   const FirmwareFlags* firmwareFlags = nullptr;  // of the last pager read, owned by the codeplug
-  int lastStoreResult = 0;  // programming goes on only while it is 1
+  int lastStoreResult = Result::Stopped;  // programming goes on only while it is Result::Ok
 
-  bool hasFirmwareFlag(std::string_view name) const { return firmwareFlags && firmwareFlags->has(name); }
+  bool hasAnyFirmware(FirmwareSet set) const { return firmwareFlags && firmwareFlags->hasAny(set); }
 };
 
 }  // namespace kpps

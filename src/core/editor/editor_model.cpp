@@ -7,8 +7,6 @@
 namespace kpps {
 namespace {
 
-constexpr int kConfirmDefaults = -95;
-
 const MessageText kRecordPasswordReminder{"successfully", "Please record your password.\nPress OK button to continue",
                                           MessageIcon::Information};
 
@@ -41,14 +39,14 @@ void EditorModel::remindToRecordPassword(int page) {
 
 int EditorModel::setToDefaults(int page) {
   remindToRecordPassword(page);
-  if (operator_.confirm(kConfirmDefaults) != kAnswerYes) return 0;
-  if (const int decoded = restoreDefaultsUnderImage(codeplug_); decoded != 0) {
+  if (operator_.confirm(Result::ConfirmDefaults) != kAnswerYes) return Result::Stopped;
+  if (const int decoded = restoreDefaultsUnderImage(codeplug_); decoded != Result::Ok) {
     operator_.showMessage(decoded);
     return decoded;
   }
   showAllPages();
-  context_.lastStoreResult = 1;
-  return 1;
+  context_.lastStoreResult = Result::Ok;
+  return Result::Ok;
 }
 
 void EditorModel::advanceAfterSequentialWrite() {

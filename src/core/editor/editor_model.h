@@ -43,8 +43,8 @@ class EditorModel {
   // Set To Defaults (F9) on editor page `page`: the reminder, confirmation
   // -95, then every setting back to its default under the image's own
   // values and every page shown again, the field transfer counting as
-  // accepted. 1 when done, 0 when the operator said No, or the decoder's
-  // code (shown) with the codeplug left as it was.
+  // accepted. Result::Ok when done, Result::Stopped when the operator said
+  // No, or the decoder's code (shown) with the codeplug left as it was.
   int setToDefaults(int page);
 
   // After each pager programmed in sequential mode: advance the Individual

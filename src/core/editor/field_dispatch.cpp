@@ -74,19 +74,19 @@ void FieldDispatcher::onClick(int fieldId, ControlClass controlClass) {
 void FieldDispatcher::onChange(int fieldId, ControlClass controlClass) {
   if (controlClass != ControlClass::ComboBox) return;
   if (activePage_ >= 6 && activePage_ <= 8) {
-    context_.lastStoreResult = 1;  // these lists need no store
+    context_.lastStoreResult = Result::Ok;  // these lists need no store
     return;
   }
   store(fieldId);
 }
 
 int FieldDispatcher::runVerifyChain() {
-  int result = 1;
+  int result = Result::Ok;
   for (int page : kVerifyChain) {
     PageHandler* h = handler(page);
     if (!h) continue;  // a page without routines has nothing to check
     result = h->verify();
-    if (result != 1) break;
+    if (result != Result::Ok) break;
   }
   return result;
 }
@@ -100,10 +100,10 @@ int FieldDispatcher::commitAndValidate(int focusedFieldId) {
 }
 
 int FieldDispatcher::checkBeforeMove(int page) {
-  if (page == kEncryptionPage) return 1;
+  if (page == kEncryptionPage) return Result::Ok;
   // The prompt and source pages share the prompt memory check.
   PageHandler* h = handler(isPromptOrSourcePage(page) ? 5 : page);
-  return h ? h->verify() : 1;
+  return h ? h->verify() : Result::Ok;
 }
 
 void FieldDispatcher::showPage(int page) {
@@ -112,7 +112,7 @@ void FieldDispatcher::showPage(int page) {
 }
 
 int FieldDispatcher::movePage(bool forward, std::span<const bool> visiblePages) {
-  if (checkBeforeMove(activePage_) != 1) return activePage_;
+  if (checkBeforeMove(activePage_) != Result::Ok) return activePage_;
   const int next = nextVisiblePage(activePage_, visiblePages, forward);
   if (!forward)
     if (PageHandler* codePages = handler(0)) codePages->refresh();

@@ -54,14 +54,15 @@ class FieldDispatcher {
   void onClick(int fieldId, ControlClass controlClass);
   void onChange(int fieldId, ControlClass controlClass);
 
-  // Stores the focused field, then runs the verify chain; 1 when everything
-  // is valid. Page changes, Save and Write Pager go on only on 1.
+  // Stores the focused field, then runs the verify chain; Result::Ok when
+  // everything is valid. Page changes, Save and Write Pager go on only then.
   int commitAndValidate(int focusedFieldId);
 
-  // The verify chain alone; stops at the first check that does not return 1.
+  // The verify chain alone; stops at the first check that does not return
+  // Result::Ok.
   int runVerifyChain();
 
-  // The check before an F11/F12 move from a page; 1 allows the move.
+  // The check before an F11/F12 move from a page; Result::Ok allows the move.
   int checkBeforeMove(int page);
 
   // Show a page after a page change.

@@ -1,17 +1,13 @@
 #include "editor/memory_serial_form.h"
 
+#include "codeplug/pager_types.h"
+
 namespace kpps {
-namespace {
-
-// This type has no memory partition: only the serial number is asked.
-constexpr int kUnpartitionedType = 32;
-
-}  // namespace
 
 MemorySerialForm::MemorySerialForm(SettingsStore& store, int pagerType, bool converterTarget)
     : store_(store), pagerType_(pagerType), converterTarget_(converterTarget) {}
 
-bool MemorySerialForm::asksPartition() const { return pagerType_ != kUnpartitionedType; }
+bool MemorySerialForm::asksPartition() const { return !inTypeSet(pagerType_, kUnpartitioned); }
 
 void MemorySerialForm::open() {
   codeOnShow_ = defaultPersonalSizeCode(store_.get(Setting::memorySizeKB) == 32);
@@ -37,7 +33,7 @@ int MemorySerialForm::accept(const std::string& serialNumber, int row) {
     store_.setText(Setting::persMemSizeString, partition.personal);
     store_.setText(Setting::persMaildropString, partition.maildrop);
   }
-  return 0;
+  return Result::Ok;
 }
 
 int MemorySerialForm::cancel() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "editor/memory_partitions.h"
+#include "common/result_codes.h"
 #include "settings/settings_store.h"
 
 namespace kpps {
@@ -13,7 +14,7 @@ namespace kpps {
 class MemorySerialForm {
  public:
   static constexpr int kSerialNumberLength = 10;
-  static constexpr int kCancelled = -17;  // the result of Cancel and the close box
+  static constexpr int kCancelled = Result::Cancelled;  // the result of Cancel and the close box
 
   MemorySerialForm(SettingsStore& store, int pagerType, bool converterTarget);
 
@@ -32,7 +33,7 @@ class MemorySerialForm {
   int startRow() const { return startRow_; }
 
   // OK with the typed serial number and the chosen row (-1: none chosen,
-  // the default code). Stores both with the partition's texts; 0.
+  // the default code). Stores both with the partition's texts; Result::Ok.
   int accept(const std::string& serialNumber, int row);
   // Cancel or the close box: the code remembered on show back; kCancelled.
   int cancel();

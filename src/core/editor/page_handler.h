@@ -2,6 +2,7 @@
 // The transfer routines of one editor page (or a group of pages sharing
 // them). The generic field handlers call them by the active page index.
 #include "editor/field_table.h"
+#include "common/result_codes.h"
 
 namespace kpps {
 
@@ -16,8 +17,9 @@ class PageHandler {
   // the result becomes the last store result.
   virtual int storeField(int fieldId) = 0;
 
-  // The page's check in the verify chain; 1 when the page may be left.
-  virtual int verify() { return 1; }
+  // The page's check in the verify chain; Result::Ok when the page may be
+  // left, otherwise Result::Stopped or a result code (its message shown).
+  virtual int verify() { return Result::Ok; }
 
   // Enabled and visible states of the page's controls.
   virtual void refresh() {}

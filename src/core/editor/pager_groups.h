@@ -6,11 +6,11 @@
 namespace kpps {
 
 // Each group has the members of a set the pager type table (pager_types.h)
-// or the families (pager_families.h) define; the comment names that set.
+// defines; the comment names that set.
 enum class PagerGroup {
   SixteenCode,    // sixteen codes and the per-code extra columns: the enhanced types
   Secure,         // key selectors and the time-update capcode: the layout H types
-  SixCode,        // codes 5 and 6 of the older layouts: pager family 6
+  SixCode,        // codes 5 and 6 of the older layouts: kSixCodes
   DualFrequency,  // a second frequency: the dual-frequency types
   ModelCaption,   // pager model caption and the New Alert / On-Off Duty lists: the programmable types
 };

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "codec/codec.h"
+#include "codeplug/pager_types.h"
 #include "defaults/defaults.h"
 
 namespace kpps {
@@ -15,7 +16,7 @@ constexpr std::array kDecoderParameters = {
 #undef KPPS_SETTING
 };
 
-bool readsDecoderBlockWithImage(int pagerType) { return pagerType == 113 || pagerType == 117; }
+bool readsDecoderBlockWithImage(int pagerType) { return inTypeSet(pagerType, kDecoderBlockWithImage); }
 
 void keep(Setting s, const SettingsStore& from, SettingsStore& to) {
   to.set(s, from.get(s));
@@ -31,11 +32,11 @@ int restoreDefaultsUnderImage(Codeplug& codeplug) {
   work.store.set(Setting::pagerType, type);
   keep(Setting::maildropMemory, codeplug.store, work.store);
   const int decoded = decodeImage(work);
-  if (decoded != 0) return decoded;
+  if (decoded != Result::Ok) return decoded;
   if (!readsDecoderBlockWithImage(type))
     for (Setting s : kDecoderParameters) keep(s, codeplug.store, work.store);
   codeplug = std::move(work);
-  return 0;
+  return Result::Ok;
 }
 
 }  // namespace kpps

@@ -78,20 +78,20 @@ int applySettingAssignment(Codeplug& codeplug, std::string_view name, std::strin
     // Stored as the Code pages store a typed code: seven digits, or blank.
     std::string code(trimmed(value));
     if (code == "NONE") code.clear();
-    if (code.find_first_not_of("0123456789") != std::string::npos) return kInvalidCodeValue;
-    if (normaliseCode(code) == kInvalidCode) return kInvalidCodeValue;
+    if (code.find_first_not_of("0123456789") != std::string::npos) return Result::InvalidCode;
+    if (normaliseCode(code) == Result::InvalidCode) return Result::InvalidCode;
     store.setText(*setting, code);
-    return kSettingAssigned;
+    return Result::Ok;
   }
   if (isTextKind(info.kind)) {
     store.setText(*setting, value);
-    return kSettingAssigned;
+    return Result::Ok;
   }
   long number = 0;
   if (!parseNumber(value, number) || number < INT32_MIN || number > INT32_MAX) return kNotANumber;
   if (info.kind == SettingKind::Flag && number != 0 && number != 1) return kNotANumber;
   store.set(*setting, int(number));
-  return kSettingAssigned;
+  return Result::Ok;
 }
 
 std::string settingValueText(const SettingsStore& store, Setting setting) {

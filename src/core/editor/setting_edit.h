@@ -7,20 +7,20 @@
 #include <vector>
 
 #include "codeplug/codeplug.h"
+#include "common/result_codes.h"
 
 namespace kpps {
 
-constexpr int kSettingAssigned = 1;
 constexpr int kUnknownSetting = -1;   // no setting of that name
 constexpr int kNotANumber = -2;       // an index, flag or number setting given text
-constexpr int kInvalidCodeValue = -27;  // a code outside 8 to 2097151 ("ERROR: Invalid POCSAG code.")
 
 // Stores `value` into the setting `name`. A code (code01-16, extraCode17-32,
 // TimeUpdateCapcode) becomes seven digits with leading zeros, or seven blanks
 // for no code (an empty or blank text, or "NONE"); an address outside 8 to
 // 2097151 is refused. Index and number settings take a decimal number, flags
 // 0 or 1. Texts and letters are cut to the setting's width. The store is left
-// unchanged when the value is refused. Returns kSettingAssigned or a code above.
+// unchanged when the value is refused. Returns Result::Ok, Result::InvalidCode
+// or one of the two codes above.
 int applySettingAssignment(Codeplug& codeplug, std::string_view name, std::string_view value);
 
 // A setting whose edited value a save does not keep: the codeplug encoded for

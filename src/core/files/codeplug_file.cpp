@@ -4,6 +4,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "codeplug/pager_types.h"
 #include "checks/save_checks.h"
 #include "files/srecord_reader.h"
 #include "files/srecord_writer.h"
@@ -12,18 +13,6 @@
 
 namespace kpps {
 namespace {
-
-// Types encoded (layouts A to C) before their backup is written; the image
-// of every other type is written as it is.
-constexpr int kEncodedForBackup[] = {48, 49, 50, 54, 58, 112, 113, 116, 117, 120};
-
-// Types that get no "~writeBeforeCP.bak" before programming.
-constexpr int kNoBackupBeforeProgramming[] = {145, 147, 149, 151, 152, 177, 178, 179, 180};
-
-template <typename Range>
-bool contains(const Range& types, int type) {
-  return std::find(std::begin(types), std::end(types), type) != std::end(types);
-}
 
 bool endsWithPrompt(std::string_view name) {
   constexpr std::string_view kSuffix = "prompt";
@@ -49,24 +38,21 @@ int fail(Operator& op, int code, const MessageArgs& args = {}) {
 
 }  // namespace
 
-bool loadsFromFile(int pagerType) {
-  const auto layout = layoutOf(pagerType);
-  return layout && *layout >= Layout::D;
-}
+bool loadsFromFile(int pagerType) { return hasNewerLayout(pagerType); }
 
 bool writesBackupBeforeProgramming(int pagerType) {
-  return !contains(kNoBackupBeforeProgramming, pagerType);
+  return !inTypeSet(pagerType, kNoBackupBeforeProgramming);
 }
 
 int loadCodeplug(Codeplug& codeplug, const std::filesystem::path& path, Operator& op,
                  ImageCodec decode) {
   const auto text = readTextFile(path);
-  if (!text) return 0;
+  if (!text) return Result::FileFailed;
 
   const auto contents = isCodeplugFile(*text) ? parseCodeplugFile(*text) : std::nullopt;
-  if (!contents) return fail(op, kErrorInvalidArchive);
+  if (!contents) return fail(op, Result::InvalidArchive);
   const int type = contents->pagerType;
-  if (!loadsFromFile(type)) return fail(op, kErrorInvalidArchive);
+  if (!loadsFromFile(type)) return fail(op, Result::InvalidArchive);
 
   Codeplug work = codeplug;
   applyCodeplugFile(work, *contents);
@@ -77,35 +63,35 @@ int loadCodeplug(Codeplug& codeplug, const std::filesystem::path& path, Operator
   applyFileSettings(work.store, *contents);
   work.store.set(Setting::pagerType, type);
   const int decoded = decode(work);
-  if (decoded != 0) {
+  if (decoded != Result::Ok) {
     MessageArgs args;
     args.versionText = CodeplugVersion::of(work.image).text();
-    return fail(op, decoded < 0 ? decoded : kErrorInvalidArchive, args);
+    return fail(op, decoded < 0 ? decoded : Result::InvalidArchive, args);
   }
   clearBlankPrompts(work.store);
   codeplug = std::move(work);
-  return 1;
+  return Result::Ok;
 }
 
 int saveCodeplug(Codeplug& codeplug, const std::filesystem::path& path, Operator& op,
                  ImageCodec encode) {
   MessageArgs args;
   const int checked = checkFrequencyBeforeSave(codeplug, args);
-  if (checked != 1) return fail(op, checked, args);
+  if (checked != Result::Ok) return fail(op, checked, args);
 
   Codeplug work = codeplug;
   const int encoded = encode(work);
   if (encoded < 0) return fail(op, encoded);
-  if (writeCodeplugFile(work, path) != 1) return 0;
+  if (writeCodeplugFile(work, path) != Result::Ok) return Result::FileFailed;
   codeplug = std::move(work);
-  return 1;
+  return Result::Ok;
 }
 
 void writeBackup(Codeplug& codeplug, const std::filesystem::path& folder, const std::string& name) {
   MessageArgs args;
-  if (checkFrequencyBeforeSave(codeplug, args) != 1) return;
+  if (checkFrequencyBeforeSave(codeplug, args) != Result::Ok) return;
   Codeplug work = codeplug;
-  if (contains(kEncodedForBackup, work.image.pagerType()) && encodeImage(work) < 0) return;
+  if (inTypeSet(work.image.pagerType(), kEncodedForBackup) && encodeImage(work) < 0) return;
   writeCodeplugFile(work, folder / name);
 }
 

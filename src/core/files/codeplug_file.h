@@ -12,15 +12,13 @@
 #include "codec/codec.h"
 #include "codeplug/codeplug.h"
 #include "app/operator.h"
+#include "common/result_codes.h"
 
 namespace kpps {
 
-constexpr int kErrorInvalidArchive = -30;
-constexpr int kErrorNewerCodeplug = -107;
-
-// Result of the load and save flows: 1 success, 0 failure with nothing shown
-// (the file cannot be read or written), or a negative result code that has
-// already been shown to the operator. The decoder and encoder are those of
+// Result of the load and save flows: Result::Ok, Result::FileFailed with
+// nothing shown (the file cannot be read or written), or a result code that
+// has already been shown to the operator. The decoder and encoder are those of
 // codec.h; tests hand in their own.
 using ImageCodec = int (*)(Codeplug&);
 int loadCodeplug(Codeplug& codeplug, const std::filesystem::path& path, Operator& op,

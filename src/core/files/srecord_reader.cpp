@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "checks/canned_range.h"
+#include "codeplug/pager_types.h"
 #include "files/srecord_format.h"
 #include "common/text_functions.h"
 
@@ -31,29 +32,14 @@ constexpr int kMaildropMinimumKB = 32;
 // Work byte holding the major version nibble (low nibble of the version's first byte).
 constexpr std::size_t kVersionMajorByte = head::kVersion;
 constexpr int kRestrictedMajorVersion = 9;
-// Types that may carry a major version 9 codeplug.
-constexpr int kVersion9Types[] = {145, 146, 149, 150, 177, 178, 179, 180};
+// Bytes of the legacy image; a legacy type with a larger image of its own
+// (type 33) goes into the CodeplugImage when its file holds exactly that.
+constexpr std::size_t kLegacyImageSize = 768;
 
-// Total data bytes a file of a type must hold; types not listed (33, 54,
-// unknown types) have no size rule.
-struct SizeRule {
-  std::size_t bytes;
-  int types[12];
-};
-constexpr SizeRule kSizeRules[] = {
-    {1024, {48, 49, 50, 58, 112, 116, 120}},
-    {768, {32, 34, 35}},
-    {2048, {113, 117, 145, 146, 147, 149, 150, 151, 152, 153, 158, 159}},
-    {4096, {177, 178, 179, 180}},
-};
-
-// Types whose data go into the CodeplugImage; all others into the legacy
-// image, except type 33 when it holds exactly 1024 bytes.
+// Types whose data go into the CodeplugImage; all others into the legacy image.
 bool goesIntoImage(int type, std::size_t bytes) {
-  constexpr int kListed[] = {48, 49, 50, 58, 112, 113, 116, 117, 120, 158, 159};
-  if (type == 33) return bytes == 1024;
-  if ((type >= 145 && type <= 153) || (type >= 177 && type <= 180)) return true;
-  return std::find(std::begin(kListed), std::end(kListed), type) != std::end(kListed);
+  if (inTypeSet(type, kLegacy)) return imageSizeOf(type) > kLegacyImageSize && bytes == imageSizeOf(type);
+  return inTypeSet(type, kSizedFile);
 }
 
 // The language class implied by the legacy types.
@@ -88,11 +74,9 @@ bool readHeader(std::string_view line, Mode mode, CodeplugFileContents& out) {
   return true;
 }
 
+// A file of a sized type holds exactly its image; the others have no size rule.
 bool sizeMatchesType(int type, std::size_t bytes) {
-  for (const SizeRule& rule : kSizeRules)
-    for (int t : rule.types)
-      if (t == type) return bytes == rule.bytes;
-  return true;
+  return !inTypeSet(type, kSizedFile) || bytes == imageSizeOf(type);
 }
 
 std::optional<CodeplugFileContents> parse(std::string_view text, Mode mode) {
@@ -127,8 +111,7 @@ std::optional<CodeplugFileContents> parse(std::string_view text, Mode mode) {
   if (out.pagerType == 0) return std::nullopt;  // the readers' "rejected" result
 
   const bool restrictedVersion = lowNibble(out.data[kVersionMajorByte]) == kRestrictedMajorVersion;
-  if (restrictedVersion && std::find(std::begin(kVersion9Types), std::end(kVersion9Types),
-                                     out.pagerType) == std::end(kVersion9Types))
+  if (restrictedVersion && !inTypeSet(out.pagerType, kVersion9))
     return std::nullopt;
 
   if (mode == Mode::Lenient) {
@@ -185,7 +168,6 @@ void applyCodeplugFile(Codeplug& codeplug, const CodeplugFileContents& contents)
   std::copy(contents.data.begin(), contents.data.end(), target.all().begin());
   target.setPagerType(contents.pagerType);
   applyFileSettings(codeplug.store, contents);
-  codeplug.lastFileType = contents.pagerType;
 }
 
 namespace {

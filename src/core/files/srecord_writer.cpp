@@ -5,6 +5,7 @@
 
 #include "files/srecord_format.h"
 #include "common/text_file.h"
+#include "common/result_codes.h"
 #include "common/text_functions.h"
 
 namespace kpps {
@@ -41,7 +42,7 @@ std::string codeplugFileText(const Codeplug& codeplug) {
 }
 
 int writeCodeplugFile(const Codeplug& codeplug, const std::filesystem::path& path) {
-  return replaceFileWith(path, codeplugFileText(codeplug)) ? 1 : 0;
+  return replaceFileWith(path, codeplugFileText(codeplug)) ? Result::Ok : Result::FileFailed;
 }
 
 }  // namespace kpps

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "codeplug/codeplug.h"
+#include "common/result_codes.h"
 
 namespace kpps {
 
@@ -22,7 +23,7 @@ std::string headerRecord(int ideoLanguage, int memorySizeKB, int pagerType);
 std::string codeplugFileText(const Codeplug& codeplug);
 
 // Writes the file (through a temporary name, see replaceFileWith); returns
-// 1 on success, 0 when the file cannot be written.
+// Result::Ok, or Result::FileFailed when the file cannot be written.
 int writeCodeplugFile(const Codeplug& codeplug, const std::filesystem::path& path);
 
 }  // namespace kpps

@@ -17,13 +17,13 @@ struct OperationEntry {
 
 constexpr std::array kOperations = {
     OperationEntry{kOpEnterTestMode, 0x00, 0x09, 0},
-    OperationEntry{kOpQuickPage, 0x00, 0x0A, result::kQuickPageMode},
+    OperationEntry{kOpQuickPage, 0x00, 0x0A, Result::QuickPageMode},
     OperationEntry{kOpReadCodeplug, 0x46, 0x01, 0},
     OperationEntry{kOpProgramCodeplug, 0x18, 0x0F, 0},
-    OperationEntry{kOpReceiverAlwaysOn, 0x00, 0x0B, result::kReceiverOnMode},
-    OperationEntry{kOpKeepGoodMessages, 0x00, 0x08, result::kKeepGoodMode},
+    OperationEntry{kOpReceiverAlwaysOn, 0x00, 0x0B, Result::ReceiverOnMode},
+    OperationEntry{kOpKeepGoodMessages, 0x00, 0x08, Result::KeepGoodMode},
     OperationEntry{kOpQuery, 0x01, 0x01, 0},
-    OperationEntry{kOpChirp, 0x00, 0x0C, result::kChirpMode},
+    OperationEntry{kOpChirp, 0x00, 0x0C, Result::ChirpMode},
     OperationEntry{kOpSetClock, 0x00, 0x03, 0},
     OperationEntry{kOpIdentify, 0x05, 0x01, 0},
 };

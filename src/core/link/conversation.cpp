@@ -63,9 +63,9 @@ int Conversation::openAt4800() {
   port.rateCommand = rate_command::k4800;
   port.exchangeInProgress = true;
   port.close();
-  if (!port.open()) return result::kPortOpenFailed;
+  if (!port.open()) return Result::PortOpenFailed;
   port.exchangeInProgress = false;
-  return result::kOk;
+  return Result::Ok;
 }
 
 int Conversation::run(int code, ConversationFamily family) {
@@ -77,11 +77,11 @@ int Conversation::run(int code, ConversationFamily family) {
   statusByte_ = 0;
   const bool newer = family == ConversationFamily::Newer;
 
-  int r = newer ? result::kOk : openAt4800();
+  int r = newer ? Result::Ok : openAt4800();
   int step = 0;
-  while (r == result::kOk) {
+  while (r == Result::Ok) {
     r = runStep(step);
-    if (r == result::kOk) {
+    if (r == Result::Ok) {
       // The older conversation identifies first while the firmware family is
       // unknown; once the identity told it, a new pass runs the operation.
       if (!newer && step == 3 && frame_[0] == 0x05 && code_ != kOpIdentify) {
@@ -93,23 +93,23 @@ int Conversation::run(int code, ConversationFamily family) {
       step = *next;
       continue;
     }
-    if (r == result::kNotResponding && newer && attempts_ < kMaxHandshakes) {
+    if (r == Result::NotResponding && newer && attempts_ < kMaxHandshakes) {
       step = 0;
-      r = result::kOk;
+      r = Result::Ok;
       continue;
     }
-    if (r == result::kBadBlockChecksum) {
+    if (r == Result::BadBlockChecksum) {
       attempts_ = 0;
       if (checksumFailures_ == 1) {
         step = 0;
-        r = result::kOk;
+        r = Result::Ok;
         continue;
       }
     }
     break;
   }
-  if (newer && r == result::kNotResponding && link_.port.rateCommand != rate_command::k4800)
-    r = result::kLowerTheRate;
+  if (newer && r == Result::NotResponding && link_.port.rateCommand != rate_command::k4800)
+    r = Result::LowerTheRate;
   link_.port.close();
   return r;
 }
@@ -123,9 +123,9 @@ int Conversation::runStep(int step) {
       return identity(family_ == ConversationFamily::Newer ? FirmwareList::Newer : FirmwareList::Identify);
     case ConversationStep::SerialNumber: {
       std::array<Byte, kSerialRecordSize> record{};
-      if (readBlock(link_, record) != result::kOk) return result::kNotResponding;
+      if (readBlock(link_, record) != Result::Ok) return Result::NotResponding;
       codeplug_.pager.serialNumber = parseSerialRecord(record);
-      return result::kOk;
+      return Result::Ok;
     }
     case ConversationStep::Status: return status();
     case ConversationStep::Password: return password();
@@ -133,11 +133,11 @@ int Conversation::runStep(int step) {
     case ConversationStep::ReceiveCodeplug: return receiveCodeplug();
     case ConversationStep::SendCodeplug: return sendCodeplug();
     case ConversationStep::Checksum:
-      return link_.port.writeByte(blockSum_) ? result::kOk : result::kNotResponding;
+      return link_.port.writeByte(blockSum_) ? Result::Ok : Result::NotResponding;
     case ConversationStep::BlockAnswer: {
       Byte answer = 0;
-      if (!link_.port.readByte(answer)) return result::kNotResponding;
-      return answer == status::kRefused ? result::kBlockRefused : result::kOk;
+      if (!link_.port.readByte(answer)) return Result::NotResponding;
+      return answer == status::kRefused ? Result::BlockRefused : Result::Ok;
     }
     case ConversationStep::Completion: return completion();
     case ConversationStep::Preamble: {
@@ -146,17 +146,17 @@ int Conversation::runStep(int step) {
     }
     case ConversationStep::MemorySize: {
       Byte size = 0;
-      if (!link_.port.readByte(size)) return result::kNotResponding;
+      if (!link_.port.readByte(size)) return Result::NotResponding;
       codeplug_.pager.memorySizeKB = size;
       codeplug_.pager.maildropMemory = size > 31;
       codeplug_.store.set(Setting::memorySizeKB, size);
       codeplug_.store.set(Setting::maildropMemory, size > 31 ? 1 : 0);
-      return result::kOk;
+      return Result::Ok;
     }
     case ConversationStep::LockStatus: return lockStatus();
     case ConversationStep::Clock: return sendClock();
   }
-  return result::kNotResponding;
+  return Result::NotResponding;
 }
 
 int Conversation::handshake() {
@@ -168,20 +168,20 @@ int Conversation::handshake() {
   int r;
   if (family_ == ConversationFamily::Newer) {
     r = handshakeWithReopen(link_, port.rateCommand, type);
-    if (r != result::kOk) return r;
+    if (r != Result::Ok) return r;
     if (port.rateCommand != rate_command::k4800) {
       port.close();
-      if (!port.open()) return result::kPortOpenFailed;
+      if (!port.open()) return Result::PortOpenFailed;
     }
     if (inTypeSet(type, kRateSwitch) && port.rateCommand == rate_command::k4800)
       port.rateCommand = configuredRate_;  // for the next pass
   } else {
     r = handshakeWithoutReopen(link_, port.rateCommand, type, isIdentifyType);
-    if (r != result::kOk) return r;
+    if (r != Result::Ok) return r;
   }
   reportedType_ = type;
   codeplug_.pager.pagerType = type;
-  return result::kOk;
+  return Result::Ok;
 }
 
 int Conversation::buildFrame() {
@@ -190,24 +190,24 @@ int Conversation::buildFrame() {
     state_.passwordEntered = true;
   } else if (!isProgrammable(reportedType_)) {
     codeplug_.pager.pagerType = kNoPagerType;
-    return result::kUnknownType;
+    return Result::UnknownPagerType;
   }
   const int code = opInForce();
   if (code == kOpSetClock) {
     frame_ = clockFrame(clockAddress(codeplug_.pager.firmwareFlags, codeplug_.pager.versionFourth));
-    return result::kOk;
+    return Result::Ok;
   }
   const std::optional<CommandFrame> frame = operationFrame(code, reportedType_, state_.extendedIdentity);
-  if (!frame) return result::kUnknownType;
+  if (!frame) return Result::UnknownPagerType;
   frame_ = *frame;
-  return result::kOk;
+  return Result::Ok;
 }
 
 int Conversation::sendFrame() {
   Byte sum = 0;
-  if (writeBlock(link_, frame_, sum) != result::kOk) return result::kNotResponding;
+  if (writeBlock(link_, frame_, sum) != Result::Ok) return Result::NotResponding;
   const int code = opInForce();
-  if (!isTestModeOperation(code)) return result::kOk;
+  if (!isTestModeOperation(code)) return Result::Ok;
 
   const LinkTimings& t = link_.timings;
   Millis wait = t.testModeAnswer;
@@ -218,42 +218,42 @@ int Conversation::sendFrame() {
   Byte answer = 0;
   const bool got = link_.port.readByte(answer);
   if (code == kOpEnterTestMode) {
-    if (!got || answer != status::kTestMode) return result::kNoTestModeAck;
+    if (!got || answer != status::kTestMode) return Result::NoTestModeAck;
     // The pager stays at the rate of this pass; on the rate-switch types the
     // port's next pass would be at another one.
     state_.testModeRate = passRate_;
-    return result::kOk;
+    return Result::Ok;
   }
-  if (!got || answer != status::kAck) return result::kNotResponding;
+  if (!got || answer != status::kAck) return Result::NotResponding;
   state_.informationCode = informationCodeOf(code);
-  return result::kOk;
+  return Result::Ok;
 }
 
 int Conversation::identity(FirmwareList list) {
   std::array<Byte, kIdentityRecordSize> record{};
-  if (readBlock(link_, record) != result::kOk) return result::kNotResponding;
+  if (readBlock(link_, record) != Result::Ok) return Result::NotResponding;
   const IdentityRecord id = parseIdentityRecord(record);
   PagerInfo& pager = codeplug_.pager;
   pager.firmwareVersion = id.firmwareVersion;
   pager.versionFourth = id.versionFourth;
   pager.firmwareFlags.update(id.firmwareVersion, list);
   if (list != FirmwareList::Newer) state_.r0103 = pager.firmwareFlags.has(Firmware::R0103) ? 1 : 0;
-  return result::kOk;
+  return Result::Ok;
 }
 
 int Conversation::status() {
-  if (!link_.port.readByte(statusByte_)) return result::kNotResponding;
+  if (!link_.port.readByte(statusByte_)) return Result::NotResponding;
   PagerInfo& pager = codeplug_.pager;
   switch (statusByte_) {
-    case status::kBadData: return result::kBadData;
+    case status::kBadData: return Result::BadData;
     case status::kDownloadDisabled:
       pager.pagerType = kNoPagerType;
-      return result::kDownloadDisabled;
+      return Result::DownloadDisabled;
     case status::kNoPassword:
     case status::kNoPasswordOld:
-    case status::kPassword: pager.unprogrammed = false; return result::kOk;
+    case status::kPassword: pager.unprogrammed = false; return Result::Ok;
     case status::kUnprogrammed:
-      if (opInForce() != kOpReadCodeplug) return result::kOk;
+      if (opInForce() != kOpReadCodeplug) return Result::Ok;
       pager.unprogrammed = true;
       if (is4096Type(reportedType_)) {
         // The pager sends its empty memory anyway; take it off the line.
@@ -261,8 +261,8 @@ int Conversation::status() {
         std::vector<Byte> discard(4096);
         (void)readBlock(link_, discard);
       }
-      return result::kUnprogrammed;
-    default: return result::kNotResponding;
+      return Result::Unprogrammed;
+    default: return Result::NotResponding;
   }
 }
 
@@ -271,11 +271,11 @@ int Conversation::askPassword() {
   const std::optional<std::string> typed = link_.op.askPassword(prompt);
   // A cancelled prompt stops the operation: sending a guess would use up
   // one of the pager's password attempts.
-  if (!typed) return result::kCancelled;
+  if (!typed) return Result::Cancelled;
   state_.passwordBytes = pagerPasswordBytes(*typed);
   state_.passwordEntered = true;
   link_.clock.wait(link_.timings.passwordSettle);
-  return result::kOk;
+  return Result::Ok;
 }
 
 int Conversation::password() {
@@ -284,21 +284,21 @@ int Conversation::password() {
     return writeBlock(link_, state_.passwordBytes, sum);
   }
   const int r = askPassword();
-  if (r != result::kOk) return r;
+  if (r != Result::Ok) return r;
   restart_ = true;
-  return result::kOk;
+  return Result::Ok;
 }
 
 int Conversation::access() {
   link_.clock.wait(link_.timings.accessWait);
   Byte answer = 0;
-  if (!link_.port.readByte(answer)) return result::kNotResponding;
-  if (answer == status::kAccessGranted) return result::kOk;
+  if (!link_.port.readByte(answer)) return Result::NotResponding;
+  if (answer == status::kAccessGranted) return Result::Ok;
   if (state_.lockStatus == status::kPassword) {
     state_.attemptsLeft = answer & 7;
-    return result::kWrongPassword;
+    return Result::WrongPassword;
   }
-  return result::kNotResponding;
+  return Result::NotResponding;
 }
 
 int Conversation::receiveCodeplug() {
@@ -306,10 +306,12 @@ int Conversation::receiveCodeplug() {
   CodeplugImage& target = state_.verifyRead ? codeplug_.pagerReadImage : codeplug_.image;
   // Read into a scratch block so that a failed read leaves the image as it was.
   std::vector<Byte> block(length);
-  if (readBlock(link_, block) != result::kOk) return result::kNotResponding;
-  if (!state_.verifyRead && !blockChecksumOk(block)) {
+  if (readBlock(link_, block) != Result::Ok) return Result::NotResponding;
+  // The verification read is checked like any read: parts of it go back
+  // into the pager, and it is kept as the pager's backup.
+  if (!blockChecksumOk(block)) {
     ++checksumFailures_;
-    return result::kBadBlockChecksum;
+    return Result::BadBlockChecksum;
   }
   target.clear();
   std::copy(block.begin(), block.end(), target.all().begin());
@@ -318,7 +320,7 @@ int Conversation::receiveCodeplug() {
     const auto kept = codeplug_.pagerReadImage.span(kKeptAreaOffset, kKeptAreaLength);
     std::copy(kept.begin(), kept.end(), codeplug_.image.span(kKeptAreaOffset, kKeptAreaLength).begin());
   }
-  return result::kOk;
+  return Result::Ok;
 }
 
 int Conversation::sendCodeplug() {
@@ -334,23 +336,23 @@ int Conversation::completion() {
   link_.clock.wait(wait);
   Byte answer = 0;
   // The answer is read but carries nothing the program acts on.
-  return link_.port.readByte(answer) ? result::kOk : result::kNotResponding;
+  return link_.port.readByte(answer) ? Result::Ok : Result::NotResponding;
 }
 
 int Conversation::lockStatus() {
   Byte answer = 0;
-  if (!link_.port.readByte(answer)) return result::kNotResponding;
+  if (!link_.port.readByte(answer)) return Result::NotResponding;
   // Zero would leave the lock status unknown and repeat the query forever.
-  if (answer == 0) return result::kNotResponding;
+  if (answer == 0) return Result::NotResponding;
   state_.lockStatus = answer;
   if (answer == status::kPassword && !state_.passwordEntered) {
     const int r = askPassword();
-    if (r != result::kOk) return r;
+    if (r != Result::Ok) return r;
   }
   if (answer == status::kUnprogrammed) state_.extendedIdentity = true;
   link_.clock.wait(link_.timings.lockStatusWait);
   restart_ = true;
-  return result::kOk;
+  return Result::Ok;
 }
 
 int Conversation::sendClock() {
@@ -365,18 +367,18 @@ int Conversation::identify(bool forProgram) {
   int r = openAt4800();
   PagerInfo& pager = codeplug_.pager;
   int step = 0;
-  while (r == result::kOk) {
+  while (r == Result::Ok) {
     switch (step) {
       case 0: {
         ++attempts_;
         int type = kNoPagerType;
         r = handshakeWithoutReopen(link_, link_.port.rateCommand, type, isIdentifyType);
-        if (r == result::kOk) reportedType_ = type;
+        if (r == Result::Ok) reportedType_ = type;
         break;
       }
       case 1:
         if (!isIdentifyType(reportedType_)) {
-          r = result::kUnknownType;
+          r = Result::UnknownPagerType;
           break;
         }
         pager.pagerType = reportedType_;
@@ -391,21 +393,21 @@ int Conversation::identify(bool forProgram) {
       }
       case 3:
         r = identity(forProgram ? FirmwareList::IdentifyForProgram : FirmwareList::Identify);
-        if (r == result::kOk && forProgram && is4096Type(reportedType_)) {
+        if (r == Result::Ok && forProgram && is4096Type(reportedType_)) {
           Byte state = 0;
-          if (!link_.port.readByte(state)) r = result::kNotResponding;
+          if (!link_.port.readByte(state)) r = Result::NotResponding;
           else pager.unprogrammed = state == status::kUnprogrammed;
         }
         break;
     }
-    if (r == result::kOk) {
+    if (r == Result::Ok) {
       if (step == 3) break;  // the firmware family is known now
       ++step;
       continue;
     }
-    if (r == result::kNotResponding && attempts_ < kMaxHandshakes) {
+    if (r == Result::NotResponding && attempts_ < kMaxHandshakes) {
       step = 0;
-      r = result::kOk;
+      r = Result::Ok;
     }
   }
   link_.port.close();

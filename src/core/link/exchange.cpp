@@ -37,11 +37,11 @@ int pollForType(Link& link, Millis start, Byte rateCommand, Millis spacing, int&
     }
     if (accepts(*last)) {
       pagerType = *last;
-      return result::kOk;
+      return Result::Ok;
     }
     return wrongAnswer;
   }
-  return result::kNotResponding;
+  return Result::NotResponding;
 }
 
 bool isProgrammable(int type) { return inTypeSet(type, kProgrammable); }
@@ -52,12 +52,12 @@ int handshakeWithReopen(Link& link, Byte rateCommand, int& pagerType) {
   const Millis start = link.clock.now();
   link.port.exchangeInProgress = true;
   link.port.close();
-  if (!link.port.open()) return result::kPortOpenFailed;  // the flag stays set
+  if (!link.port.open()) return Result::PortOpenFailed;  // the flag stays set
   link.port.purge();
   link.clock.wait(link.timings.handshakeSettle);
   link.port.writeByte(rateCommand);
   const int r = pollForType(link, start, rateCommand, link.timings.pollSpacingWithReopen, pagerType,
-                            isProgrammable, result::kWrongAnswer);
+                            isProgrammable, Result::WrongAnswer);
   link.port.exchangeInProgress = false;
   return r;
 }
@@ -69,27 +69,27 @@ int handshakeWithoutReopen(Link& link, Byte rateCommand, int& pagerType,
   link.clock.wait(link.timings.handshakeSettle);
   link.port.writeByte(rateCommand);
   return pollForType(link, start, rateCommand, link.timings.pollSpacingPlain, pagerType, accepts,
-                     result::kNotResponding);
+                     Result::NotResponding);
 }
 
 int readBlock(Link& link, std::span<Byte> out) {
   for (std::size_t i = 0; i < out.size(); ++i) {
-    if (!link.port.readByte(out[i])) return result::kNotResponding;
+    if (!link.port.readByte(out[i])) return Result::NotResponding;
     link.progress(i + 1, out.size());
   }
-  return result::kOk;
+  return Result::Ok;
 }
 
 int writeBlock(Link& link, std::span<const Byte> data, Byte& sum) {
   sum = 0;
   for (std::size_t i = 0; i < data.size(); ++i) {
-    if (!link.port.writeByte(data[i])) return result::kNotResponding;
+    if (!link.port.writeByte(data[i])) return Result::NotResponding;
     sum = Byte(sum + data[i]);
     Byte echo = 0;
-    if (!link.port.readByte(echo)) return result::kNotResponding;  // the echo is not compared
+    if (!link.port.readByte(echo)) return Result::NotResponding;  // the echo is not compared
     link.progress(i + 1, data.size());
   }
-  return result::kOk;
+  return Result::Ok;
 }
 
 Byte sum8(std::span<const Byte> bytes) {

@@ -1,9 +1,10 @@
 #pragma once
 // The numbers of the pager link: rate command bytes, status bytes the pager
-// sends, and the result codes of the exchanges and conversations.
+// sends; the result codes are in result_codes.h.
 #include <string>
 
 #include "common/bytes.h"
+#include "common/result_codes.h"
 
 namespace kpps {
 
@@ -36,30 +37,5 @@ constexpr Byte kNoPasswordOld = 'O';
 constexpr Byte kPassword = 'Y';
 constexpr Byte kUnprogrammed = 'U';
 }  // namespace status
-
-// Result codes; 0 is success. The texts live in the message table.
-namespace result {
-constexpr int kOk = 0;
-constexpr int kWrongPassword = -1;
-constexpr int kUnknownType = -15;
-constexpr int kNotResponding = -16;
-constexpr int kCancelled = -17;
-constexpr int kBadData = -21;
-constexpr int kUnprogrammed = -22;
-constexpr int kDownloadDisabled = -23;
-constexpr int kBlockRefused = -25;
-constexpr int kNoTestModeAck = -26;
-constexpr int kNotSupported = -56;
-constexpr int kQuickPageMode = -60;
-constexpr int kKeepGoodMode = -61;
-constexpr int kReceiverOnMode = -62;
-constexpr int kChirpMode = -67;
-constexpr int kNewerLayout = -93;
-constexpr int kPortOpenFailed = -114;
-constexpr int kVersionMismatch = -118;
-constexpr int kBadBlockChecksum = -129;
-constexpr int kWrongAnswer = -131;
-constexpr int kLowerTheRate = -138;
-}  // namespace result
 
 }  // namespace kpps

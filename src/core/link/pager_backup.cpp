@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "files/srecord_writer.h"
+#include "common/result_codes.h"
 
 namespace kpps {
 
@@ -35,7 +36,7 @@ std::optional<std::filesystem::path> keepPagerBackup(const Codeplug& codeplug, c
   pagers->image = codeplug.pagerReadImage;
   pagers->store.set(Setting::ideoLanguage, codeplug.store.get(Setting::ideoLanguage));
   pagers->store.set(Setting::memorySizeKB, codeplug.pager.memorySizeKB);
-  if (writeCodeplugFile(*pagers, path) != 1) return std::nullopt;
+  if (writeCodeplugFile(*pagers, path) != Result::Ok) return std::nullopt;
   return path;
 }
 

@@ -15,7 +15,9 @@ namespace {
 bool isProgrammable(int type) { return inTypeSet(type, kProgrammable); }
 
 // Codes whose message the program operation shows itself.
-bool programShowsItself(int code) { return code == -15 || code == -36 || code == -104 || code == -133; }
+bool programShowsItself(int code) {
+  return code == Result::UnknownPagerType || code == Result::NotSynthesisable || code == Result::FrequencyRange;
+}
 
 // Passes everything on to the operator and notes what the programming
 // checks did, so that a stop can be told from a go-ahead.
@@ -84,7 +86,7 @@ int PagerLink::readConversation(bool verify) {
       isProgrammable(codeplug_.pager.pagerType) ? ConversationFamily::Newer : ConversationFamily::Older;
   const int r = conversation().run(kOpReadCodeplug, family);
   state_.verifyRead = false;
-  if (r != result::kOk) return r;
+  if (r != Result::Ok) return r;
   // A block of a newer layout than this program writes is neither decoded
   // nor programmed over. The check also notes the version-9 options of the
   // pager's layout.
@@ -92,19 +94,19 @@ int PagerLink::readConversation(bool verify) {
   if (checkPagerVersion(verify ? codeplug_.pagerReadImage : codeplug_.image, codeplug_.store, args) == 1) {
     versionText_ = args.versionText;
     codeplug_.pager.pagerType = kNoPagerType;
-    return result::kNewerLayout;
+    return Result::NewerPagerLayout;
   }
-  return result::kOk;
+  return Result::Ok;
 }
 
 int PagerLink::readOperation() {
   versionText_.clear();
   link_.status = "Reading - Please wait.";
   int r = identify(false);
-  if (r != result::kOk) return r;
+  if (r != Result::Ok) return r;
   r = readConversation(false);
   PagerInfo& pager = codeplug_.pager;
-  if (r != result::kOk) {
+  if (r != Result::Ok) {
     pager.pagerType = kNoPagerType;
     return r;
   }
@@ -122,9 +124,9 @@ int PagerLink::read() {
   int r;
   do {
     r = readOperation();
-  } while (r == result::kNotResponding && op_.confirm(result::kNotResponding) == kAnswerYes);
+  } while (r == Result::NotResponding && op_.confirm(Result::NotResponding) == kAnswerYes);
   state_.extendedIdentity = false;
-  return r == result::kOk ? 1 : r;
+  return r;
 }
 
 int PagerLink::keepBackup() {
@@ -148,21 +150,18 @@ ProgrammingInputs PagerLink::programmingInputs() const {
   // prompts in a codeplug without a class ask -63) and the receiver as not
   // the ZIF one.
   in.pagerIdeoClass = codeplug_.store.get(Setting::ideoLanguage);
-  in.r0100 = pager.firmwareFlags.has(Firmware::R0100);
-  in.r0200 = pager.firmwareFlags.has(Firmware::R0200);
-  in.r0301 = pager.firmwareFlags.has(Firmware::R0301);
-  in.r0400 = pager.firmwareFlags.has(Firmware::R0400);
+  in.firmware = pager.firmwareFlags;
   return in;
 }
 
 // The checks between the verification read and the program conversation;
-// they end with the encoding for the identified pager. 0 to send the image,
-// otherwise the code that stops programming.
+// they end with the encoding for the identified pager. Result::Ok to send
+// the image, otherwise the code that stops programming.
 int PagerLink::runChecks() {
   NotingOperator noting(op_);
   const int r = runProgrammingChecks(codeplug_, programmingInputs(), noting);
-  if (r == 1) return result::kOk;
-  if (r < 0) {
+  if (r == Result::Ok) return Result::Ok;
+  if (r != Result::Stopped) {
     shown_ = noting.shown == r;
     return r;
   }
@@ -173,9 +172,9 @@ int PagerLink::runChecks() {
   // programmed.
   shown_ = true;
   if (noting.shown) return *noting.shown;
-  if (noting.declined) return result::kCancelled;
+  if (noting.declined) return Result::Cancelled;
   shown_ = false;
-  return result::kNotSupported;
+  return Result::NotSupported;
 }
 
 int PagerLink::programOperation() {
@@ -189,42 +188,42 @@ int PagerLink::programOperation() {
 
   int r = identify(true);
   link_.clock.wait(link_.timings.afterIdentify);
-  if (r != result::kOk) return r;
+  if (r != Result::Ok) return r;
   state_.extendedIdentity = true;
 
   // Verification read: the pager's own codeplug, kept before it is replaced.
   if (isProgrammable(pager.pagerType)) {
     if (pager.unprogrammed) {
-      r = result::kUnprogrammed;
+      r = Result::Unprogrammed;
     } else {
       r = readConversation(true);
-      if (r == result::kOk) keepBackup();
+      if (r == Result::Ok) keepBackup();
     }
   } else {
     r = conversation().run(kOpReadCodeplug, ConversationFamily::Older);
   }
   if (showUnrecognisedType(r, pager.pagerType, state_.r0103 == 1, op_)) shown_ = true;
-  if (r != result::kOk && r != result::kUnprogrammed) return r;
+  if (r != Result::Ok && r != Result::Unprogrammed) return r;
 
   // Only a whole block for the identified pager goes out: an image of
   // another size would leave part of the pager's memory with bytes nobody
   // chose.
   if (codeplug_.image.size() != codeplugBlockOf(pager.pagerType).length) {
-    op_.showMessage(result::kVersionMismatch);
+    op_.showMessage(Result::VersionMismatch);
     shown_ = true;
-    return result::kVersionMismatch;
+    return Result::VersionMismatch;
   }
 
   if (pager.unprogrammed) {
     r = op_.askMemorySizeAndSerial();
-    if (r != result::kOk) return r;
+    if (r != Result::Ok) return r;
   }
 
   r = runChecks();
-  if (r != result::kOk) return r;
+  if (r != Result::Ok) return r;
 
   r = conversation().run(kOpProgramCodeplug, ConversationFamily::Newer);
-  if (r != result::kOk) return r;
+  if (r != Result::Ok) return r;
 
   // A pager at the maximum security level asks again for the password it
   // may just have been given.
@@ -240,7 +239,7 @@ int PagerLink::programOperation() {
 }
 
 int PagerLink::program() {
-  if (const int codes = checkCodesBeforeProgramming(codeplug_); codes != result::kOk) {
+  if (const int codes = checkCodesBeforeProgramming(codeplug_); codes != Result::Ok) {
     op_.showMessage(codes);
     return codes;
   }
@@ -248,9 +247,9 @@ int PagerLink::program() {
   int r;
   do {
     r = programOperation();
-  } while (r == result::kNotResponding && op_.confirm(result::kNotResponding) == kAnswerYes);
+  } while (r == Result::NotResponding && op_.confirm(Result::NotResponding) == kAnswerYes);
   state_.extendedIdentity = false;
-  if (r != result::kOk && r != result::kNotResponding && r != result::kPortOpenFailed && !shown_ &&
+  if (r != Result::Ok && r != Result::NotResponding && r != Result::PortOpenFailed && !shown_ &&
       !programShowsItself(r))
     op_.showMessage(r, messageArgs());
   return r;

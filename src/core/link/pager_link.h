@@ -34,8 +34,7 @@ class PagerLink {
  public:
   PagerLink(SerialLine& line, Clock& clock, Operator& op, Codeplug& codeplug, LinkSettings settings);
 
-  // Drivers. Read: 1 on success; program: 0 on success; otherwise a negative
-  // code. The program driver shows its failures; the read driver leaves them
+  // Drivers: Result::Ok on success, otherwise a negative code. The program driver shows its failures; the read driver leaves them
   // to the caller (messageArgs() holds the attempts left for -1 and the
   // pager's layout version for -93). A program that stops before the
   // codeplug is sent never returns 0.

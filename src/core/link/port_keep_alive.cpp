@@ -10,7 +10,7 @@ constexpr Byte kKeepAliveByte = 0x55;
 }  // namespace
 
 PortKeepAlive::PortKeepAlive(TDComm* port, int pagerType) : port_(port) {
-  running_ = port_ && inTypeSet(pagerType, kBlock4096) && port_->open();
+  running_ = port_ && inTypeSet(pagerType, kKeepsPortOpen) && port_->open();
 }
 
 void PortKeepAlive::tick() {

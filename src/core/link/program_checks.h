@@ -1,16 +1,16 @@
 #pragma once
 // The code checks that run before a program operation starts talking to the
-// pager: a codeplug without any code (-29), without an active code (-50) or
-// with repeated codes (-53) is not programmed.
-//
-// The editor's verify chain checks the codes of the pages it shows before it
-// asks for a program; this is the point where the link would refuse on its
-// own. It passes until the code rules are available to the core.
+// pager, for the window and the command line alike: a codeplug without any
+// code (-29), without a code among those its pager type uses (-50) or with
+// a code given twice (-53) is not programmed.
 #include "codeplug/codeplug.h"
 
 namespace kpps {
 
-// 0 to go on, otherwise the code that stops programming (not yet shown).
+// Result::Ok to go on, otherwise the code that stops programming (not yet
+// shown). A code is present unless its text is blank or holds four blanks;
+// the pager type uses codes 1 to 4, 1 to 6 or all sixteen (also on a
+// conversion).
 int checkCodesBeforeProgramming(const Codeplug& codeplug);
 
 }  // namespace kpps

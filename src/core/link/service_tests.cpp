@@ -46,7 +46,7 @@ ServiceTestResult runServiceTest(PagerLink& link, const ServiceTest& test, Byte 
   ServiceTestResult out;
   std::vector<Byte> reply;
   out.code = link.testCommand(test.command, test.replyClass, reply);
-  if (out.code != result::kOk) return out;
+  if (out.code != Result::Ok) return out;
   if (test.command == kAnnunciatorTest) {
     if (!reply.empty() && reply[0] == status::kTestMode)
       out.code = link.testCommand(annunciatorItem, test.replyClass, reply);
@@ -54,7 +54,7 @@ ServiceTestResult runServiceTest(PagerLink& link, const ServiceTest& test, Byte 
   }
   if (test.command != kRamPatternCommand && test.command != kKeyTestCommand) return out;
   if (reply.size() < 2) {
-    out.code = result::kNotResponding;
+    out.code = Result::NotResponding;
     return out;
   }
   out.result = test.command == kKeyTestCommand ? keyName(reply[1]) : std::string(1, char(reply[1]));
@@ -64,7 +64,7 @@ ServiceTestResult runServiceTest(PagerLink& link, const ServiceTest& test, Byte 
 int switchServiceMode(PagerLink& link, const ServiceMode& mode, int& informationCode) {
   informationCode = 0;
   const int r = link.testMode(mode.operation);
-  if (r == result::kOk) informationCode = link.informationCode();
+  if (r == Result::Ok) informationCode = link.informationCode();
   return r;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/bytes.h"
+#include "link/command_frame.h"
 
 namespace kpps {
 
@@ -57,9 +58,9 @@ struct ServiceMode {
   int operation;          // the test-mode operation code
 };
 inline constexpr std::array<ServiceMode, 3> kServiceModes = {{
-    {"quick-page", 257},
-    {"keep-good", 261},
-    {"chirp", 264},
+    {"quick-page", kOpQuickPage},
+    {"keep-good", kOpKeepGoodMessages},
+    {"chirp", kOpChirp},
 }};
 
 const ServiceTest* serviceTestNamed(std::string_view name);

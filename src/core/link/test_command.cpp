@@ -26,7 +26,7 @@ int testReplyLength(int replyClass) {
 }
 
 int testCommand(Link& link, Byte command, int replyClass, std::vector<Byte>& reply) {
-  if (!link.port.isOpen() && !link.port.open()) return result::kPortOpenFailed;
+  if (!link.port.isOpen() && !link.port.open()) return Result::PortOpenFailed;
   link.port.purge();
   const bool closesWithU = closesWithEndOfReply(replyClass);
   for (;;) {
@@ -45,13 +45,13 @@ int testCommand(Link& link, Byte command, int replyClass, std::vector<Byte>& rep
     if (sendWithEcho(link, closesWithU ? kEndOfTestReply : command)) break;
     // Repeating without end would hang the service window on a pager that
     // was taken out of the fixture: the operator decides.
-    if (link.op.confirm(result::kNotResponding) != kAnswerYes) {
+    if (link.op.confirm(Result::NotResponding) != kAnswerYes) {
       link.port.close();
-      return result::kNotResponding;
+      return Result::NotResponding;
     }
   }
   link.port.close();
-  return result::kOk;
+  return Result::Ok;
 }
 
 }  // namespace kpps

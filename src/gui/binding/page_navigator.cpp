@@ -11,6 +11,7 @@
 
 #include "binding/editor_binding.h"
 #include "editor/field_dispatch.h"
+#include "common/result_codes.h"
 
 namespace kpps {
 namespace {
@@ -68,7 +69,7 @@ bool PageNavigator::requestPage(int page) {
   // A value typed but not yet left is validated with the rest.
   const int result = dispatch_.commitAndValidate(binding_.captureFocusedField());
   binding_.redraw();
-  if (result != 1) return false;
+  if (result != Result::Ok) return false;
   switchTo(page);
   return true;
 }

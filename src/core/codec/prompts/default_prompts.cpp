@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "codeplug/pager_families.h"
 #include "codeplug/pager_types.h"
 #include "common/prompt_languages.h"
 #include "codec/prompts/prompt_layouts.h"
@@ -69,8 +68,7 @@ std::string_view tableText(int language, Setting prompt) {
 }
 
 bool usesSecondPrintTexts(int pagerType) {
-  return inPagerFamily(pagerType, 9) || pagerType == 152 || pagerType == 153 ||
-         (pagerType >= 177 && pagerType <= 180);
+  return inTypeSet(pagerType, kSecondPrintTexts);
 }
 
 void setPrompt(SettingsStore& store, Setting prompt, std::string_view text, bool defaultFlag) {
@@ -96,12 +94,6 @@ bool isSourceOrStartUp(Setting s) {
   return sourceIndexOf(s) >= 0 || s == Setting::powerUpPrompt || s == Setting::disablePagerPrompt;
 }
 
-bool isOneOf(int type, std::initializer_list<int> types) {
-  for (int t : types)
-    if (t == type) return true;
-  return false;
-}
-
 }  // namespace
 
 std::string_view defaultPromptText(int language, Setting prompt, int pagerType) {
@@ -125,7 +117,7 @@ void loadDefaultPrompts(Codeplug& codeplug, int language) {
   // Start-up texts and sources: always the program's texts.
   setText(store, Setting::powerUpPrompt, language, type);
   setText(store, Setting::disablePagerPrompt, language, type);
-  const bool moreSources = inPagerFamily(type, 0) || inPagerFamily(type, 5);
+  const bool moreSources = hasLayoutBOrC(type);
   for (int k = 0; k < (moreSources ? 24 : 16); ++k)
     setText(store, nthSetting(Setting::source1Prompt, k), language, type);
 
@@ -138,8 +130,7 @@ void loadDefaultPrompts(Codeplug& codeplug, int language) {
   }
 
   // Every other prompt of the non-extended layouts (family-2 holds them all).
-  const bool family2 = inPagerFamily(type, 2);
-  const bool builtIns = family2 || isOneOf(type, {33, 48, 49, 50, 58});
+  const bool builtIns = inTypeSet(type, kBuiltInPrompts);
   for (int n = 0; n < promptCount(PromptNumbering::Family2); ++n) {
     const Setting s = *promptAt(PromptNumbering::Family2, n);
     if (isSourceOrStartUp(s)) continue;
@@ -170,7 +161,7 @@ void loadExtendedDefaultPrompts(Codeplug& codeplug, int language) {
       continue;
     setText(store, s, language, type);
   }
-  if (inPagerFamily(type, 8)) setText(store, Setting::spareE8Prompt, language, type);
+  if (layoutOf(type) == Layout::D) setText(store, Setting::spareE8Prompt, language, type);
 }
 
 void loadLanguageDefaultPrompts(Codeplug& codeplug, int language) {

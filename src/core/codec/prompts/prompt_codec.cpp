@@ -18,7 +18,7 @@ std::array<Byte, 4096> packBuffer;
 
 // The prompt area inside the image's meaningful bytes.
 std::span<const Byte> promptArea(const Codeplug& codeplug, int pagerType) {
-  const int area = promptAreaSize(pagerType, codeplug.hasFirmware("R0102"));
+  const int area = promptAreaSize(pagerType, codeplug.hasFirmware(Firmware::R0102));
   const int imageSize = int(codeplug.image.size());
   const int available = std::clamp(imageSize - kPromptAreaOffset, 0, area);
   return codeplug.image.span(std::size_t(kPromptAreaOffset), std::size_t(available));
@@ -63,7 +63,7 @@ int packPrompts(Codeplug& codeplug) {
       packOne(writer, store, *prompt, n, type, language, table);
 
   const int finalIndex = writer.finalByteIndex();
-  const int area = promptAreaSize(type, codeplug.hasFirmware("R0102"));
+  const int area = promptAreaSize(type, codeplug.hasFirmware(Firmware::R0102));
   const int used = std::min(finalIndex + 1, area);
   std::span<Byte> image = codeplug.image.span(std::size_t(kPromptAreaOffset), std::size_t(area));
   std::copy_n(packBuffer.begin(), used, image.begin());
@@ -110,11 +110,11 @@ PromptMemoryCheck checkPromptMemory(Codeplug& codeplug, Operator* reporter) {
   if (!codeplug.store.get(Setting::packedPrompts)) return result;
   const int type = codeplug.store.get(Setting::pagerType);
   result.measured = true;
-  result.limit = promptAreaSize(type, codeplug.hasFirmware("R0102")) - 1;
+  result.limit = promptAreaSize(type, codeplug.hasFirmware(Firmware::R0102)) - 1;
   result.finalByteIndex = packPrompts(codeplug);
   result.fits = result.finalByteIndex <= result.limit;
   if (!result.fits) {
-    if (reporter) reporter->showMessage(kPromptsTooLarge);
+    if (reporter) reporter->showMessage(Result::PromptsTooLarge);
     return result;
   }
   result.gauge = result.finalByteIndex * 100 / result.limit;

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "codeplug/codeplug.h"
+#include "common/result_codes.h"
 
 namespace kpps {
 
@@ -26,8 +27,6 @@ void readPromptStream(SettingsStore& store, std::span<const Byte> area, int page
 // without a built-in text by the default text. Never writes past the area:
 // a longer stream is cut there and its index exceeds promptAreaSize() - 1.
 int packPrompts(Codeplug& codeplug);
-
-constexpr int kPromptsTooLarge = -58;
 
 struct PromptMemoryCheck {
   bool fits = true;

@@ -1,10 +1,12 @@
 #include "codec/prompts/prompt_layouts.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
-#include "codeplug/pager_families.h"
+#include "codeplug/pager_types.h"
 #include "common/prompt_languages.h"
 
 namespace kpps {
@@ -139,10 +141,9 @@ int promptsBeforeSources(PromptNumbering n) {
   return 0;
 }
 
-bool inAnyFamily(int type, std::initializer_list<int> families) {
-  for (int f : families)
-    if (inPagerFamily(type, f)) return true;
-  return false;
+bool inLayouts(int type, std::initializer_list<Layout> layouts) {
+  const std::optional<Layout> layout = layoutOf(type);
+  return layout && std::find(layouts.begin(), layouts.end(), *layout) != layouts.end();
 }
 
 // Built-in numbers of the type-32 layout, as (prompt number, built-in number)
@@ -191,19 +192,19 @@ constexpr std::array<int, 5> kFamily2BuiltIn = {34, 31, 21, 24, 25};
 
 PromptLayoutInfo promptLayoutOf(int pagerType) {
   if (pagerType == 32) return {PromptLayout::Type32, PromptNumbering::Type32, 60};
-  if (inPagerFamily(pagerType, 2)) return {PromptLayout::Family2, PromptNumbering::Family2, 59};
-  if (inPagerFamily(pagerType, 8)) return {PromptLayout::Extended, PromptNumbering::E8, 118};
-  if (inPagerFamily(pagerType, 9)) return {PromptLayout::Extended, PromptNumbering::E9, 119};
-  if (inAnyFamily(pagerType, {11, 12})) return {PromptLayout::Extended, PromptNumbering::E11, 123};
-  if (inAnyFamily(pagerType, {13, 14, 15, 18, 19})) return {PromptLayout::Extended, PromptNumbering::E11, 125};
-  if (inAnyFamily(pagerType, {20, 21})) return {PromptLayout::Extended, PromptNumbering::E11, 132};
+  if (hasLayoutBOrC(pagerType)) return {PromptLayout::Family2, PromptNumbering::Family2, 59};
+  if (inLayouts(pagerType, {Layout::D})) return {PromptLayout::Extended, PromptNumbering::E8, 118};
+  if (inLayouts(pagerType, {Layout::E})) return {PromptLayout::Extended, PromptNumbering::E9, 119};
+  if (inLayouts(pagerType, {Layout::F, Layout::G})) return {PromptLayout::Extended, PromptNumbering::E11, 123};
+  if (inTypeSet(pagerType, kFirmwareLineR0805)) return {PromptLayout::Extended, PromptNumbering::E11, 125};
+  if (inTypeSet(pagerType, kFirmwareLineR0812)) return {PromptLayout::Extended, PromptNumbering::E11, 132};
   return {PromptLayout::Standard, PromptNumbering::Standard, 59};
 }
 
 int promptAreaSize(int pagerType, bool firmwareR0102) {
   if (pagerType == 32 && firmwareR0102) return 474;
   if (promptLayoutOf(pagerType).layout == PromptLayout::Extended) return 1200;
-  if (inPagerFamily(pagerType, 5)) return 600;
+  if (inLayouts(pagerType, {Layout::C})) return 600;
   return 510;
 }
 
@@ -227,7 +228,7 @@ int promptNumbersWritten(int pagerType, bool showSource) {
   const int before = promptsBeforeSources(info.numbering);
   if (!showSource || info.numbering == PromptNumbering::Type32) return before;
   if (info.numbering == PromptNumbering::Standard)
-    return before + (inAnyFamily(pagerType, {0, 5}) ? 24 : 16);
+    return before + (hasLayoutBOrC(pagerType) ? 24 : 16);
   return promptCount(info.numbering);
 }
 
@@ -242,7 +243,7 @@ BuiltInTable packingTableOf(int pagerType) {
 BuiltInTable readingTableOf(int pagerType) {
   // The extended types of layouts D to G show references through the
   // standard table; those of layout H through none.
-  if (inAnyFamily(pagerType, {8, 9, 11, 12})) return BuiltInTable::Standard;
+  if (inLayouts(pagerType, {Layout::D, Layout::E, Layout::F, Layout::G})) return BuiltInTable::Standard;
   return packingTableOf(pagerType);
 }
 
