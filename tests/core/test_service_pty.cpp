@@ -7,6 +7,7 @@
 #include "link/pager_link.h"
 #include "link/posix_serial_line.h"
 #include "link/service_tests.h"
+#include "link/test_command.h"
 #include "link_test_support.h"
 #include "virtual_pager.h"
 
@@ -76,7 +77,7 @@ TEST(ServicePty, TestCommandsGoAtTheRateTheTestModeWasEnteredAt) {
   // After a read the pager enters test mode at the high rate.
   ServiceBench b(pagerOf(152));
   ASSERT_TRUE(b.started);
-  ASSERT_EQ(b.link->read(), 1);
+  ASSERT_EQ(b.link->read(), Result::Ok);
   ASSERT_EQ(b.link->testMode(kOpEnterTestMode), Result::Ok);
   EXPECT_EQ(b.pager.record().testModeRate, 57600u);
   EXPECT_EQ(runServiceTest(*b.link, test("vibrator-on")).code, Result::Ok);
@@ -152,12 +153,12 @@ TEST(ServicePty, ExitStandbyAndANewHandshakeLeaveTestMode) {
     ASSERT_TRUE(b.started);
     ASSERT_EQ(b.link->testMode(kOpEnterTestMode), Result::Ok);
     EXPECT_EQ(runServiceTest(*b.link, test(leaving)).code, Result::Ok);
-    EXPECT_EQ(b.link->read(), 1) << leaving;  // the pager answers handshakes again
+    EXPECT_EQ(b.link->read(), Result::Ok) << leaving;  // the pager answers handshakes again
   }
   ServiceBench b(pagerOf(152));
   ASSERT_TRUE(b.started);
   ASSERT_EQ(b.link->testMode(kOpEnterTestMode), Result::Ok);
-  EXPECT_EQ(b.link->read(), 1);
+  EXPECT_EQ(b.link->read(), Result::Ok);
   EXPECT_EQ(b.pager.record().testEntries, 1);
 }
 
