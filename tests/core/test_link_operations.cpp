@@ -2,6 +2,7 @@
 // in-process line with a virtual clock: no device and no real waits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -506,4 +507,90 @@ TEST(LinkTestMode, ModesAndTheirInformationCodes) {
 }
 
 }  // namespace
+// The one gauge of an operation, as the operator sees it.
+using ProgressLog = std::vector<std::pair<int, std::string>>;
+
+bool neverGoesBack(const ProgressLog& log) {
+  return std::is_sorted(log.begin(), log.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+int highestBeforeTheEnd(const ProgressLog& log) {
+  int highest = 0;
+  for (std::size_t i = 0; i + 1 < log.size(); ++i) highest = std::max(highest, log[i].first);
+  return highest;
+}
+
+// The phases in the order they were first shown, the storage countdown as
+// one phase.
+std::vector<std::string> phasesOf(const ProgressLog& log) {
+  std::vector<std::string> phases;
+  for (const auto& [percent, text] : log) {
+    const std::string phase = text.substr(0, text.find(" ("));
+    if (phases.empty() || phases.back() != phase) phases.push_back(phase);
+  }
+  return phases;
+}
+
+std::vector<int> secondsLeft(const ProgressLog& log) {
+  std::vector<int> seconds;
+  for (const auto& entry : log)
+    if (entry.second.starts_with("Pager is storing the codeplug (")) seconds.push_back(std::stoi(entry.second.substr(31)));
+  return seconds;
+}
+
+TEST(LinkGauge, ProgramShowsOneGaugeThroughNamedPhases) {
+  struct Case {
+    int type;
+    int firstSecondsLeft;  // of the storage wait: 8.5 s or 21 s
+  };
+  for (const Case c : {Case{152, 9}, Case{177, 21}}) {
+    ProgramBench b(pagerOf(c.type));
+    b.editedImage();
+    ASSERT_EQ(b.link.program(), 0) << c.type;
+    const ProgressLog& log = b.op.progressLog;
+    ASSERT_FALSE(log.empty());
+    EXPECT_TRUE(neverGoesBack(log)) << c.type;
+    EXPECT_LT(highestBeforeTheEnd(log), 100) << c.type;
+    EXPECT_EQ(log.back().first, 100) << c.type;
+    EXPECT_EQ(phasesOf(log), (std::vector<std::string>{"Reading pager", "Programming", "Pager is storing the codeplug",
+                                                       "Setting the clock"}))
+        << c.type;
+    const std::vector<int> seconds = secondsLeft(log);
+    ASSERT_FALSE(seconds.empty());
+    EXPECT_EQ(seconds.front(), c.firstSecondsLeft) << c.type;
+    EXPECT_TRUE(std::is_sorted(seconds.rbegin(), seconds.rend())) << c.type;
+  }
+}
+
+TEST(LinkGauge, ReachesAHundredOnlyOnSuccess) {
+  PagerConfig refusing = pagerOf(152);
+  refusing.refusedBlocks = 1;
+  ProgramBench refused(refusing);
+  refused.editedImage();
+  EXPECT_NE(refused.link.program(), 0);
+  EXPECT_LT(highestBeforeTheEnd(refused.op.progressLog), 100);
+  EXPECT_LT(refused.op.progressLog.back().first, 100);
+
+  PagerConfig silent = pagerOf(152);
+  silent.noAnswer = true;
+  Bench unanswered(silent);
+  EXPECT_NE(unanswered.link.read(), Result::Ok);
+  for (const auto& entry : unanswered.op.progressLog) EXPECT_LT(entry.first, 100);
+
+  Bench read(pagerOf(177));
+  ASSERT_EQ(read.link.read(), Result::Ok);
+  EXPECT_EQ(read.op.progressLog.back().first, 100);
+  EXPECT_EQ(phasesOf(read.op.progressLog), std::vector<std::string>{"Reading pager"});
+}
+
+TEST(LinkGauge, ABlockReadAgainNeverTakesTheGaugeBack) {
+  PagerConfig once = pagerOf(152);
+  once.badChecksumReads = 1;
+  Bench b(once);
+  ASSERT_EQ(b.link.read(), Result::Ok);
+  EXPECT_EQ(b.pager.record().reads, 2);
+  EXPECT_TRUE(neverGoesBack(b.op.progressLog));
+  EXPECT_EQ(b.op.progressLog.back().first, 100);
+}
+
 }  // namespace kpps

@@ -306,7 +306,11 @@ int Conversation::receiveCodeplug() {
   CodeplugImage& target = state_.verifyRead ? codeplug_.pagerReadImage : codeplug_.image;
   // Read into a scratch block so that a failed read leaves the image as it was.
   std::vector<Byte> block(length);
-  if (readBlock(link_, block) != Result::Ok) return Result::NotResponding;
+  if (link_.gauge) link_.gauge->enter(OperationPhase::Reading);
+  link_.codeplugTransfer = true;
+  const int read = readBlock(link_, block);
+  link_.codeplugTransfer = false;
+  if (read != Result::Ok) return Result::NotResponding;
   // The verification read is checked like any read: parts of it go back
   // into the pager, and it is kept as the pager's backup.
   if (!blockChecksumOk(block)) {
@@ -324,19 +328,39 @@ int Conversation::receiveCodeplug() {
 }
 
 int Conversation::sendCodeplug() {
-  link_.status = "Programming - Please wait. " + rateText(link_.port.rateCommand);
   const std::size_t length = codeplugBlockOf(reportedType_).length;
-  return writeBlock(link_, codeplug_.image.span(0, length), blockSum_);
+  if (link_.gauge) link_.gauge->enter(OperationPhase::Programming);
+  link_.codeplugTransfer = true;
+  const int r = writeBlock(link_, codeplug_.image.span(0, length), blockSum_);
+  link_.codeplugTransfer = false;
+  return r;
 }
 
 int Conversation::completion() {
   const LinkTimings& t = link_.timings;
-  Millis wait = t.clockCompletion;
-  if (opInForce() != kOpSetClock) wait = is4096Type(reportedType_) ? t.storeCompletion4096 : t.storeCompletion2048;
-  link_.clock.wait(wait);
+  if (opInForce() == kOpSetClock) {
+    link_.clock.wait(t.clockCompletion);
+  } else {
+    waitWhileStoring(is4096Type(reportedType_) ? t.storeCompletion4096 : t.storeCompletion2048);
+  }
   Byte answer = 0;
   // The answer is read but carries nothing the program acts on.
   return link_.port.readByte(answer) ? Result::Ok : Result::NotResponding;
+}
+
+void Conversation::waitWhileStoring(Millis wait) {
+  // The wait is long (about 21 s for the largest pagers); the operator sees
+  // the seconds left, one step a second.
+  constexpr Millis kStep{1000};
+  Millis left = wait;
+  while (left.count() > 0) {
+    if (link_.gauge) link_.gauge->storing(left, wait);
+    // Steps end on whole seconds left, so the count goes 21, 20, ... 1.
+    const Millis step = left % kStep == Millis{0} ? kStep : left % kStep;
+    link_.clock.wait(step);
+    left -= step;
+  }
+  if (link_.gauge) link_.gauge->storing(Millis{0}, wait);
 }
 
 int Conversation::lockStatus() {

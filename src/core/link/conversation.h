@@ -90,6 +90,7 @@ class Conversation {
   int receiveCodeplug();
   int sendCodeplug();
   int completion();
+  void waitWhileStoring(Millis wait);
   int lockStatus();
   int sendClock();
 

@@ -51,9 +51,10 @@ class NotingOperator : public Operator {
 PagerLink::PagerLink(SerialLine& line, Clock& clock, Operator& op, Codeplug& codeplug, LinkSettings settings)
     : codeplug_(codeplug),
       op_(op),
+      gauge_(op),
       settings_(std::move(settings)),
       port_(line),
-      link_{port_, clock, op, settings_.timings, {}, -1, {}} {
+      link_{port_, clock, op, settings_.timings, &gauge_, false} {
   port_.setPortName(settings_.portName);
   port_.setBitRate(settings_.bitRate);
   port_.setParity(settings_.parityCode);
@@ -101,7 +102,7 @@ int PagerLink::readConversation(bool verify) {
 
 int PagerLink::readOperation() {
   versionText_.clear();
-  link_.status = "Reading - Please wait.";
+  gauge_.startIfIdle(OperationKind::Read);
   int r = identify(false);
   if (r != Result::Ok) return r;
   r = readConversation(false);
@@ -121,11 +122,14 @@ int PagerLink::readOperation() {
 
 int PagerLink::read() {
   startOperation();
+  gauge_.start(OperationKind::Read);
   int r;
   do {
     r = readOperation();
   } while (r == Result::NotResponding && op_.confirm(Result::NotResponding) == kAnswerYes);
   state_.extendedIdentity = false;
+  if (r == Result::Ok) gauge_.finish();
+  gauge_.stop();
   return r;
 }
 
@@ -181,6 +185,7 @@ int PagerLink::programOperation() {
   shown_ = false;
   lastBackup_.clear();
   versionText_.clear();
+  gauge_.startIfIdle(OperationKind::Program);
   PagerInfo& pager = codeplug_.pager;
   if (!settings_.fromServiceMode && writesBackupBeforeProgramming(codeplug_.image.pagerType()) &&
       !settings_.legacyBackupFolder.empty())
@@ -233,6 +238,7 @@ int PagerLink::programOperation() {
     state_.passwordEntered = false;
   }
   codeplug_.downloadPasswordEdited = false;
+  gauge_.enter(OperationPhase::SettingClock);
   link_.clock.wait(inTypeSet(pager.pagerType, kBlock4096) ? link_.timings.beforeClock4096
                                                           : link_.timings.beforeClock2048);
   return conversation().run(kOpSetClock, ConversationFamily::Newer);
@@ -244,11 +250,14 @@ int PagerLink::program() {
     return codes;
   }
   startOperation();
+  gauge_.start(OperationKind::Program);
   int r;
   do {
     r = programOperation();
   } while (r == Result::NotResponding && op_.confirm(Result::NotResponding) == kAnswerYes);
   state_.extendedIdentity = false;
+  if (r == Result::Ok) gauge_.finish();
+  gauge_.stop();
   if (r != Result::Ok && r != Result::NotResponding && r != Result::PortOpenFailed && !shown_ &&
       !programShowsItself(r))
     op_.showMessage(r, messageArgs());

@@ -12,6 +12,7 @@
 #include "checks/programming_checks.h"
 #include "link/conversation.h"
 #include "link/link_timings.h"
+#include "link/operation_gauge.h"
 #include "app/operator.h"
 #include "link/serial_line.h"
 #include "link/tdcomm.h"
@@ -70,6 +71,7 @@ class PagerLink {
 
   Codeplug& codeplug_;
   Operator& op_;
+  OperationGauge gauge_;
   LinkSettings settings_;
   TDComm port_;
   Link link_;
