@@ -72,6 +72,10 @@ class Conversation {
   // programming.
   int identify(bool forProgram);
 
+  // One handshake at 4800 bit/s and nothing more: 0 when a pager in the
+  // fixture answers it, -16 when none does, -114 when the port did not open.
+  int answersHandshake();
+
   int handshakes() const { return attempts_; }
 
  private:
@@ -89,7 +93,11 @@ class Conversation {
   int access();
   int receiveCodeplug();
   int sendCodeplug();
+  int blockAnswer();
   int completion();
+  // The pager's answer once it has stored its memory, within `store`; the
+  // gauge counts the seconds down meanwhile.
+  bool awaitStorage(Byte& answer, Millis store);
   void waitWhileStoring(Millis wait);
   int lockStatus();
   int sendClock();

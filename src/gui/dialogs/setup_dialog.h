@@ -13,6 +13,7 @@
 
 #include "app/comm_setup.h"
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -69,6 +70,7 @@ class TFmSetup : public QDialog {
   QComboBox* parity_;
   QComboBox* dataBits_;
   QComboBox* stopBits_;
+  QCheckBox* fullStorageWait_;
   QLineEdit* swPassword_;
   QLineEdit* archPath_;
 };
