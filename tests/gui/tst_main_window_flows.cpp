@@ -1,6 +1,8 @@
 // Exit and the close query, Help, and the file commands of the main window.
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -90,14 +92,15 @@ class MainWindowFlowsTest : public QObject {
   void help() {
     QFETCH(bool, present);
     const QString path = helpFilePath();
-    QVERIFY(path.endsWith("/MALDUNE.chm"));
+    QVERIFY(path.endsWith("/manual/manual.html"));
     QFile file(path);
-    if (present) QVERIFY(file.open(QIODevice::WriteOnly));
+    if (present) QVERIFY(QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly));
     file.close();
     f.press(Qt::Key_F1);
     if (present) {
       QVERIFY(f.dialogs->shown.empty());
       QCOMPARE(f.dialogs->documents, QStringList{path});
+      QCOMPARE(f.dialogs->sections, QStringList{"home"});  // F1 on the home page
       QVERIFY(file.remove());
     } else {
       QCOMPARE(f.dialogs->lastText(), "Help file not found\n" + path);

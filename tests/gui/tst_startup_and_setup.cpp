@@ -189,9 +189,10 @@ class StartupAndSetupTest : public QObject {
       click(d, "btnCancel");
     });
     f.window->action("setupCommunication")->trigger();
-    if (QFileInfo::exists(helpFilePath()))
+    if (QFileInfo::exists(helpFilePath())) {
       QCOMPARE(f.dialogs->documents, QStringList{helpFilePath()});
-    else
+      QCOMPARE(f.dialogs->sections, QStringList{"setup"});
+    } else
       QCOMPARE(f.dialogs->lastText(), "Help file not found\n" + helpFilePath());
   }
 
