@@ -38,11 +38,11 @@ void MainWindow::communicationSetup() {
   const bool runPortInForce = !state_.runPort.empty() && state_.comm.portName == state_.runPort;
   if (runPortInForce) dialog.keepStoredPort(readCommSettings(*settings_).port);
   connect(&dialog, &TFmSetup::helpRequested, this, [this](int context) { openHelp(*dialogs_, context); });
+  // Each pager operation opens the port with the settings in force, so an
+  // Apply holds from the next operation on.
   if (execOnTop(dialog) != QDialog::Accepted) return;
   // A port the operator chose replaces the run's own.
   if (state_.comm.portName != state_.runPort) state_.runPort.clear();
-  // The next pager operation opens the port again with the new settings.
-  if (state_.portOpen) closePort();
 }
 
 }  // namespace kpps

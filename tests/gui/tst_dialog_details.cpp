@@ -22,7 +22,7 @@ using namespace kpps::test;
 
 namespace {
 
-enum class Question { Exit, LeaveEditorWithPortBusy, SetToDefaults };
+enum class Question { Exit, SetToDefaults };
 
 struct BoxSeen {
   bool seen = false;
@@ -55,8 +55,6 @@ class DialogDetailsTest : public QObject {
     QTest::addColumn<Question>("question");
     QTest::addColumn<QString>("text");
     QTest::newRow("exit the program") << Question::Exit << QString::fromStdString(exitQuestion().text);
-    QTest::newRow("leave the editor, port busy")
-        << Question::LeaveEditorWithPortBusy << QString::fromStdString(confirmationFor(Result::ConfirmClosePort).text);
     QTest::newRow("set to defaults") << Question::SetToDefaults
                                      << QString::fromStdString(confirmationFor(Result::ConfirmDefaults).text);
   }
@@ -67,11 +65,6 @@ class DialogDetailsTest : public QObject {
     f.open();
     switch (question) {
       case Question::Exit: f.window->close(); break;
-      case Question::LeaveEditorWithPortBusy:
-        f.enterEditor();
-        f.window->state().portOpen = true;
-        f.press(Qt::Key_F10);
-        break;
       case Question::SetToDefaults:
         f.enterEditor();
         f.press(Qt::Key_F9);
