@@ -10,7 +10,10 @@
 #include "convert/codeplug_loading.h"
 #include "commands.h"
 #include "codec/codec.h"
+#include "checks/save_checks.h"
 #include "editor/setting_edit.h"
+#include "editor/write_checks.h"
+#include "settings/value_check.h"
 #include "raw_image.h"
 #include "settings/settings_store.h"
 
@@ -32,7 +35,8 @@ bool applyAssignments(Codeplug& codeplug, const std::vector<std::string>& assign
     const std::size_t eq = assignment.find('=');
     const std::string name = assignment.substr(0, eq);
     const std::string value = assignment.substr(eq + 1);
-    switch (applySettingAssignment(codeplug, name, value)) {
+    std::string refusal;
+    switch (applySettingAssignment(codeplug, name, value, &refusal)) {
       case Result::Ok:
         assigned.push_back(*findSetting(name));
         continue;
@@ -42,6 +46,9 @@ bool applyAssignments(Codeplug& codeplug, const std::vector<std::string>& assign
       case kNotANumber:
         std::fprintf(stderr, "kpps: %s takes a number%s\n", name.c_str(),
                      settingInfo(*findSetting(name)).kind == SettingKind::Flag ? " (0 or 1)" : "");
+        return false;
+      case kRefusedValue:
+        std::fprintf(stderr, "kpps: %s\n", refusal.c_str());
         return false;
       default:
         resultError(Result::InvalidCode);
@@ -67,8 +74,17 @@ int runEdit(const EditArgs* edit) {
     if (loaded != Result::Ok) return 1;
   }
   if (!applyAssignments(codeplug, edit->assignments)) return 1;
+  if (checkBeforeSave(codeplug, op) != Result::Ok) return 1;
 
   if (edit->raw) {
+    // The checks of the save flow, which a bare image does not go through.
+    if (const auto problem = checkStoredValues(codeplug.store)) {
+      op.showText("Error Message", *problem);
+      return 1;
+    }
+    MessageArgs args;
+    if (const int frequency = checkFrequencyBeforeSave(codeplug, args); frequency != Result::Ok)
+      return resultError(frequency, args);
     if (const int encoded = encodeImage(codeplug); encoded != Result::Ok) return resultError(encoded);
     if (writeRawImage(codeplug.image, edit->output)) return 0;
     std::fprintf(stderr, "kpps: cannot write %s\n", edit->output.c_str());

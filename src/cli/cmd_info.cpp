@@ -19,8 +19,9 @@ int runInfo(const std::string& path) {
     std::fprintf(stderr, "kpps: cannot read %s\n", path.c_str());
     return 1;
   }
-  const auto contents = isCodeplugFile(*text) ? parseCodeplugFile(*text) : std::nullopt;
-  if (!contents) return resultError(Result::InvalidArchive);
+  MessageArgs refused;
+  const auto contents = readCodeplugText(*text, &refused.reason);
+  if (!contents) return resultError(Result::InvalidArchive, refused);
 
   Codeplug codeplug;
   applyCodeplugFile(codeplug, *contents);

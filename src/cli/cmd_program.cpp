@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "editor/write_checks.h"
 #include "files/codeplug_file.h"
 #include "commands.h"
 #include "link_session.h"
@@ -23,10 +24,12 @@ int runProgram(const LinkOptions& options) {
     std::fprintf(stderr, "kpps: cannot load %s\n", options.input.c_str());
     return 1;
   }
+  // What the window checks before Write Pager.
+  if (checkBeforeProgram(codeplug, session.op()) != Result::Ok) return 1;
   const int r = session.link().program();
   session.op().endProgress();
   if (r != Result::Ok) {
-    if (r == Result::PortOpenFailed || session.op().wasShown(r)) return 1;
+    if (r == Result::PortOpenFailed || r == Result::Stopped || session.op().wasShown(r)) return 1;
     return resultError(r, session.link().messageArgs());
   }
   if (!session.link().lastBackup().empty())

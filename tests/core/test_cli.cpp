@@ -1,10 +1,12 @@
 // kpps info and kpps edit, run as the built program.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
 
+#include "files/srecord_format.h"
 #include "files/srecord_writer.h"
 #include "file_test_support.h"
 
@@ -27,7 +29,7 @@ KppsRun runKpps(const ScratchFolder& folder, const std::string& arguments) {
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, test::readBytes(out), test::readBytes(err)};
 }
 
-constexpr const char* kInvalidArchive = "kpps: error -30: ERROR: Invalid archive file.\n";
+constexpr const char* kInvalidArchive = "kpps: error -30: ERROR: Invalid archive file.";
 
 TEST(KppsEdit, WritesAWellFormedFileBackByteIdentical) {
   ScratchFolder folder;
@@ -90,6 +92,17 @@ TEST(KppsCommands, RefusedInputsAndUsage) {
   test::writeBytes(folder / "h.cp", codeplugFileText(test::sampleCodeplug(177)));
   test::writeBytes(folder / "d.cp", codeplugFileText(test::writtenCodeplug(145)));
   test::writeBytes(folder / "g.cp", codeplugFileText(test::writtenCodeplug(158)));
+  {
+    std::string gap = codeplugFileText(test::writtenCodeplug(145));
+    const std::size_t record = gap.find("\r\nS1130050") + 2;  // its bytes come from no record
+    gap.erase(record, gap.find("\r\n", record) + 2 - record);
+    gap.insert(gap.find("S9030000FC"), srec::dataRecord(0x0800, std::vector<Byte>(16, 0)) + "\r\n");
+    test::writeBytes(folder / "gap.cp", gap);
+  }
+  const Codeplug d = test::writtenCodeplug(145);
+  test::writeBytes(folder / "d.bin", std::string(reinterpret_cast<const char*>(d.image.span(0, 2048).data()), 2048));
+  test::writeBytes(folder / "short.bin", std::string("\x00\xB1", 2));
+  ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
 
   struct Case { const char* arguments; int status; const char* errStart; };
   const Case cases[] = {
@@ -101,6 +114,20 @@ TEST(KppsCommands, RefusedInputsAndUsage) {
       {"edit h.cp code01=5 -o out.cp", 1, "kpps: error -27: ERROR: Invalid POCSAG code.\n"},
       {"edit h.cp code01=12a4 -o out.cp", 1, "kpps: error -27: ERROR: Invalid POCSAG code.\n"},
       {"edit h.cp codingFormat=fast -o out.cp", 1, "kpps: codingFormat takes a number\n"},
+      // Values outside their range, settings not set by hand, the window's checks.
+      {"edit h.cp alertFrequency=-1 -o out.cp", 1, "kpps: alertFrequency -1 is out of range: it takes 0 to 6\n"},
+      {"edit h.cp defaultAlert=2147483647 -o out.cp", 1, "kpps: defaultAlert 2147483647 is out of range: it takes 0 to 9\n"},
+      {"edit h.cp memorySizeKB=-1 -o out.cp", 1, "kpps: memorySizeKB -1 is out of range: it takes 8 or 32\n"},
+      {"edit d.cp pagerType=177 -o out.cp", 1, "kpps: pagerType is kept by the program from the codeplug and cannot be set\n"},
+      {"edit h.cp modelCode=2 -o out.cp", 1, "kpps: modelCode is derived by the editor and cannot be set; set codeMode instead\n"},
+      {"edit h.cp code01=1234 code02=1234 -o out.cp", 1, "kpps: error -53:"},
+      {"edit gap.cp -o out.cp", 1, "kpps: error -30: ERROR: Invalid archive file. gap at 0x0050\n"},
+      {"info gap.cp", 1, "kpps: error -30: ERROR: Invalid archive file. gap at 0x0050\n"},
+      {"edit --raw h.cp -o out.cp", 1, "kpps: error -30: ERROR: Invalid archive file. this is a codeplug file (.cp), not a bare image: leave out --raw\n"},
+      {"edit --raw short.bin -o out.cp", 1, "kpps: error -30: ERROR: Invalid archive file. 2 bytes: the size does not match pager type 177\n"},
+      {"dump --raw fifo", 1, "kpps: cannot read fifo: not a regular file\n"},
+      {"dump --raw /dev/zero", 1, "kpps: cannot read /dev/zero: not a regular file\n"},
+      {"edit --raw d.bin frequency=170.00000 -o out.cp", 1, "kpps: error -104:"},
       {"edit h.cp noSuchSetting=1 -o out.cp", 1, "kpps: unknown setting 'noSuchSetting'"},
       // Settings the layout has no place for.
       {"edit g.cp lcdAdjust1=7 -o out.cp", 1, "kpps: lcdAdjust1 cannot be stored in a type-158 codeplug (it would read back as '0')\n"},

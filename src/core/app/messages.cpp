@@ -212,8 +212,9 @@ MessageText messageFor(int code, const MessageArgs& args) {
   auto it = std::find_if(std::begin(kMessages), std::end(kMessages),
                          [code](const MessageEntry& e) { return e.code == code; });
   if (it == std::end(kMessages)) return {captionOf(MessageIcon::Error), std::string(kUnknownText), MessageIcon::Error};
-  return {captionOf(it->icon), std::string(it->text) + insertedText(it->insert, args) + std::string(it->after),
-          it->icon};
+  std::string text = std::string(it->text) + insertedText(it->insert, args) + std::string(it->after);
+  if (!args.reason.empty()) text += args.reason + "\n";
+  return {captionOf(it->icon), std::move(text), it->icon};
 }
 
 MessageText confirmationFor(int code) {

@@ -7,6 +7,7 @@
 #include "link/pager_backup.h"
 #include "link/program_checks.h"
 #include "link/test_command.h"
+#include "settings/value_check.h"
 #include "defaults/defaults.h"
 
 namespace kpps {
@@ -239,6 +240,11 @@ int PagerLink::programOperation() {
 }
 
 int PagerLink::program() {
+  // Nothing out of its range is encoded into a pager.
+  if (const auto problem = checkStoredValues(codeplug_.store)) {
+    op_.showText("Error Message", *problem);
+    return Result::Stopped;
+  }
   if (const int codes = checkCodesBeforeProgramming(codeplug_); codes != Result::Ok) {
     op_.showMessage(codes);
     return codes;
