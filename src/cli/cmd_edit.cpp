@@ -70,7 +70,7 @@ int runEdit(const EditArgs* edit) {
     if (const int status = loadRawImage(codeplug, edit->input, op); status != 0) return status;
   } else {
     const int loaded = loadAnyCodeplug(codeplug, edit->input, op);
-    if (loaded == Result::FileFailed) std::fprintf(stderr, "kpps: cannot read %s\n", edit->input.c_str());
+    if (loaded == Result::FileFailed) cannotRead(edit->input);
     if (loaded != Result::Ok) return 1;
   }
   if (!applyAssignments(codeplug, edit->assignments)) return 1;
@@ -87,11 +87,11 @@ int runEdit(const EditArgs* edit) {
       return resultError(frequency, args);
     if (const int encoded = encodeImage(codeplug); encoded != Result::Ok) return resultError(encoded);
     if (writeRawImage(codeplug.image, edit->output)) return 0;
-    std::fprintf(stderr, "kpps: cannot write %s\n", edit->output.c_str());
+    cannotWrite(edit->output);
     return 1;
   }
   const int saved = saveCodeplug(codeplug, edit->output, op);
-  if (saved == Result::FileFailed) std::fprintf(stderr, "kpps: cannot write %s\n", edit->output.c_str());
+  if (saved == Result::FileFailed) cannotWrite(edit->output);
   return saved == Result::Ok ? 0 : 1;
 }
 

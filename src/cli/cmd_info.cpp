@@ -16,7 +16,7 @@ namespace {
 int runInfo(const std::string& path) {
   const auto text = readTextFile(path);
   if (!text) {
-    std::fprintf(stderr, "kpps: cannot read %s\n", path.c_str());
+    cannotRead(path);
     return 1;
   }
   MessageArgs refused;

@@ -37,7 +37,9 @@ LinkSession::LinkSession(const LinkOptions& options)
   }
   BackupFolders folders = backupFolders();
   if (!options.backups.empty()) folders.pagerBackups = options.backups;
-  const LinkSettings settings = linkSettingsFor(portConfiguration(options.port, int(options.rate)), folders);
+  LinkSettings settings = linkSettingsFor(portConfiguration(options.port, int(options.rate)), folders);
+  // No question on the way: without the promised backup only --no-backup goes on.
+  settings.withoutBackup = options.noBackup ? WithoutBackup::Program : WithoutBackup::Stop;
   link_ = std::make_unique<PagerLink>(*line, clock_, op_, codeplug_, settings);
 }
 

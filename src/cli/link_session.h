@@ -27,6 +27,7 @@ struct LinkOptions {
   std::filesystem::path trace;
   bool yes = false;
   bool raw = false;  // the file is the bare image bytes, not a ".cp" file
+  bool noBackup = false;  // program even when the pager's codeplug cannot be kept
   unsigned rate = 57600;
   std::filesystem::path backups;
   std::filesystem::path output;  // read: -o

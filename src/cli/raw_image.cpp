@@ -1,20 +1,17 @@
 #include "raw_image.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <string_view>
 #include <fstream>
 #include <iterator>
-#include <vector>
+#include <string>
+#include <string_view>
 
-#include "codec/codec.h"
 #include "commands.h"
 #include "common/result_codes.h"
 #include "common/text_file.h"
-#include "defaults/defaults.h"
-#include "files/srecord_reader.h"
+#include "files/bare_image.h"
 
 namespace kpps::cli {
 
@@ -47,22 +44,11 @@ int loadRawImage(Codeplug& codeplug, const std::filesystem::path& path, Operator
     std::fprintf(stderr, "kpps: cannot read %s: %s\n", path.c_str(), std::strerror(errno));
     return 1;
   }
-  const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (isCodeplugFile(std::string_view(bytes.data(), bytes.size())))
-    return refuseImage("this is a codeplug file (.cp), not a bare image: leave out --raw");
-  const int type = bytes.size() > 1 ? static_cast<unsigned char>(bytes[1]) : kNoPagerType;
-  if (!layoutOf(type)) return refuseImage("byte 1 names no pager type");
-  if (bytes.size() != imageSizeOf(type))
-    return refuseImage(std::to_string(bytes.size()) + " bytes: the size does not match pager type " +
-                       std::to_string(type));
-  codeplug.image.clear();
-  for (std::size_t i = 0; i < bytes.size(); ++i) codeplug.image.at(i) = static_cast<Byte>(bytes[i]);
-  codeplug.image.setPagerType(type);
-  loadDefaultSettings(codeplug, type);
-  const int result = decodeImage(codeplug);
-  if (result == Result::Ok) return 0;
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   MessageArgs args;
-  args.versionText = CodeplugVersion::of(codeplug.image).text();  // the message names it "Codeplug Version"
+  const int result = readBareImage(codeplug, bytes, args);
+  if (result == Result::Ok) return 0;
+  if (result == Result::InvalidArchive) return resultError(result, args);
   op.showMessage(result, args);
   return 1;
 }

@@ -109,8 +109,10 @@ TEST(KppsCommands, RefusedInputsAndUsage) {
       {"info bad.cp", 1, kInvalidArchive},
       {"edit bad.cp -o out.cp", 1, kInvalidArchive},
       {"edit b.cp -o out.cp", 1, kInvalidArchive},  // layout B is not loaded
-      {"edit missing.cp -o out.cp", 1, "kpps: cannot read missing.cp\n"},
-      {"info missing.cp", 1, "kpps: cannot read missing.cp\n"},
+      {"edit missing.cp -o out.cp", 1, "kpps: cannot read missing.cp: No such file or directory\n"},
+      {"info missing.cp", 1, "kpps: cannot read missing.cp: No such file or directory\n"},
+      {"info .", 1, "kpps: cannot read .: is a folder\n"},
+      {"edit d.cp -o .", 1, "kpps: cannot write .: is a folder\n"},
       {"edit h.cp code01=5 -o out.cp", 1, "kpps: error -27: ERROR: Invalid POCSAG code.\n"},
       {"edit h.cp code01=12a4 -o out.cp", 1, "kpps: error -27: ERROR: Invalid POCSAG code.\n"},
       {"edit h.cp codingFormat=fast -o out.cp", 1, "kpps: codingFormat takes a number\n"},
@@ -191,6 +193,34 @@ TEST(KppsCommandLine, HelpVersionAndUsageErrors) {
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_EQ(run.out, "");
   }
+}
+
+// kpps edit and kpps program run the window's checks before a save or a
+// write: prompts that do not fit their area are not saved cut short, and
+// codes in three or more frames ask before any pager is touched.
+TEST(KppsChecks, TheWindowsChecksComeBeforeASaveOrAWrite) {
+  ScratchFolder folder;
+  test::writeBytes(folder / "f.cp", codeplugFileText(test::writtenCodeplug(152)));
+  std::string prompts;
+  for (std::size_t i = 0; i < settingCount(); ++i) {
+    const SettingInfo& info = settingInfo(static_cast<Setting>(i));
+    if (info.kind == SettingKind::Text && info.width == 20 && info.name.ends_with("Prompt"))
+      prompts += " " + std::string(info.name) + "=" + std::string(1, char('A' + i % 26)) + "QWERTYUIOPASDFGHJKL" ;
+  }
+  KppsRun run = runKpps(folder, "edit f.cp" + prompts + " -o out.cp");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err.rfind("kpps: error -58:", 0), 0u) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(folder / "out.cp"));
+
+  // Codes in frames 0, 1 and 2: the question comes first, a No stops.
+  ASSERT_EQ(runKpps(folder, "edit f.cp code01=8 code02=9 code03=10 -o frames.cp").status, 0);
+  run = runKpps(folder, "program frames.cp --port " + (folder / "no-port").string());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("-> No"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("Can not open com port."), std::string::npos) << run.err;
+  run = runKpps(folder, "program frames.cp --yes --port " + (folder / "no-port").string());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("Can not open com port."), std::string::npos) << run.err;
 }
 
 // An edit changes exactly the assigned settings, as diff and dump show, for

@@ -139,6 +139,9 @@ struct ConfirmationEntry {
 };
 
 constexpr ConfirmationEntry kConfirmations[] = {
+    {Result::ConfirmProgramWithoutBackup,
+     "The pager's own codeplug could not be kept as a backup.\n"
+     "Program anyway?"},
     {Result::ConfirmClosePort,
      "Exit operation has failed.\n"
      "Because software says BUSY !!\n"

@@ -83,7 +83,7 @@ bool sizeMatchesType(int type, std::size_t bytes) {
 }
 
 std::string hexAddress(std::size_t address) {
-  char text[8];
+  char text[24];
   std::snprintf(text, sizeof text, "0x%04zX", address);
   return text;
 }

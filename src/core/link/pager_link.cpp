@@ -131,14 +131,29 @@ int PagerLink::read() {
 }
 
 int PagerLink::keepBackup() {
-  if (settings_.backupFolder.empty()) return 0;
-  const auto path = keepPagerBackup(codeplug_, settings_.backupFolder, link_.clock.localTime());
+  if (settings_.backupFolder.empty()) return Result::Ok;
+  std::string reason;
+  const auto path = keepPagerBackup(codeplug_, settings_.backupFolder, link_.clock.localTime(), &reason);
   if (path) {
     lastBackup_ = *path;
-    return 0;
+    return Result::Ok;
   }
-  op_.showText("WARNING", "The pager's codeplug could not be kept in " + settings_.backupFolder.string() + ".");
-  return 0;
+  // The backup was promised: without it the program goes on only when the
+  // operator says so (the command line: when it was told beforehand).
+  const std::string text =
+      "The pager's codeplug could not be kept in " + settings_.backupFolder.string() + ": " + reason + ".";
+  if (settings_.withoutBackup == WithoutBackup::Program) {
+    op_.showText("WARNING", text);
+    return Result::Ok;
+  }
+  if (settings_.withoutBackup == WithoutBackup::Ask) {
+    op_.showText("WARNING", text);
+    if (op_.confirm(Result::ConfirmProgramWithoutBackup) == kAnswerYes) return Result::Ok;
+  } else {
+    op_.showText("ERROR", text + " Nothing was programmed (--no-backup programs without it).");
+  }
+  shown_ = true;
+  return Result::Stopped;
 }
 
 ProgrammingInputs PagerLink::programmingInputs() const {
@@ -198,7 +213,7 @@ int PagerLink::programOperation() {
       r = Result::Unprogrammed;
     } else {
       r = readConversation(true);
-      if (r == Result::Ok) keepBackup();
+      if (r == Result::Ok) r = keepBackup();
     }
   } else {
     r = conversation().run(kOpReadCodeplug, ConversationFamily::Older);
