@@ -28,9 +28,9 @@ struct EditArgs {
   bool raw = false;
 };
 
-// Stores every assignment; reports the first refused one and returns false.
-bool applyAssignments(Codeplug& codeplug, const std::vector<std::string>& assignments) {
-  std::vector<Setting> assigned;
+// Stores every assignment into `assigned`; reports the first refused one and
+// returns false.
+bool applyAssignments(Codeplug& codeplug, const std::vector<std::string>& assignments, std::vector<Setting>& assigned) {
   for (const std::string& assignment : assignments) {
     const std::size_t eq = assignment.find('=');
     const std::string name = assignment.substr(0, eq);
@@ -55,7 +55,11 @@ bool applyAssignments(Codeplug& codeplug, const std::vector<std::string>& assign
         return false;
     }
   }
-  // An edit the layout cannot keep is refused rather than silently lost.
+  return true;
+}
+
+// An edit the layout cannot keep is refused rather than silently lost.
+bool everyEditIsKept(const Codeplug& codeplug, const std::vector<Setting>& assigned) {
   const std::vector<UnstoredSetting> lost = settingsNotStored(codeplug, assigned);
   for (const UnstoredSetting& s : lost)
     std::fprintf(stderr, "kpps: %s cannot be stored in a type-%d codeplug (it would read back as '%s')\n",
@@ -73,8 +77,10 @@ int runEdit(const EditArgs* edit) {
     if (loaded == Result::FileFailed) cannotRead(edit->input);
     if (loaded != Result::Ok) return 1;
   }
-  if (!applyAssignments(codeplug, edit->assignments)) return 1;
+  std::vector<Setting> assigned;
+  if (!applyAssignments(codeplug, edit->assignments, assigned)) return 1;
   if (checkBeforeSave(codeplug, op) != Result::Ok) return 1;
+  if (!everyEditIsKept(codeplug, assigned)) return 1;
 
   if (edit->raw) {
     // The checks of the save flow, which a bare image does not go through.

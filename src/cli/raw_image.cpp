@@ -1,10 +1,8 @@
 #include "raw_image.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -12,6 +10,7 @@
 #include "common/result_codes.h"
 #include "common/text_file.h"
 #include "files/bare_image.h"
+#include "files/srecord_reader.h"
 
 namespace kpps::cli {
 
@@ -29,22 +28,15 @@ int loadRawImage(Codeplug& codeplug, const std::filesystem::path& path, Operator
   // Only a regular file is opened: a device or a pipe could block or never end.
   std::error_code error;
   const auto status = std::filesystem::status(path, error);
-  if (error) {
-    std::fprintf(stderr, "kpps: cannot read %s: %s\n", path.c_str(), error.message().c_str());
-    return 1;
-  }
-  if (!std::filesystem::is_regular_file(status)) {
-    std::fprintf(stderr, "kpps: cannot read %s: not a regular file\n", path.c_str());
-    return 1;
-  }
+  if (error || !std::filesystem::is_regular_file(status)) return cannotRead(path);
   const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error || size > kImageCapacity) return refuseImage(std::to_string(size) + " bytes is no image size");
   std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    std::fprintf(stderr, "kpps: cannot read %s: %s\n", path.c_str(), std::strerror(errno));
-    return 1;
-  }
-  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  if (error || !file) return cannotRead(path);
+  // No more than an image and a little: a huge file is refused unread.
+  std::string bytes(std::min<std::uintmax_t>(size, kImageCapacity + 1), '\0');
+  file.read(bytes.data(), std::streamsize(bytes.size()));
+  bytes.resize(std::size_t(file.gcount()));
+  if (size > kImageCapacity && !isCodeplugFile(bytes)) return refuseImage(std::to_string(size) + " bytes is no image size");
   MessageArgs args;
   const int result = readBareImage(codeplug, bytes, args);
   if (result == Result::Ok) return 0;

@@ -207,7 +207,7 @@ TEST(KppsChecks, TheWindowsChecksComeBeforeASaveOrAWrite) {
     if (info.kind == SettingKind::Text && info.width == 20 && info.name.ends_with("Prompt"))
       prompts += " " + std::string(info.name) + "=" + std::string(1, char('A' + i % 26)) + "QWERTYUIOPASDFGHJKL" ;
   }
-  KppsRun run = runKpps(folder, "edit f.cp" + prompts + " -o out.cp");
+  KppsRun run = runKpps(folder, "edit f.cp showSource=1" + prompts + " -o out.cp");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err.rfind("kpps: error -58:", 0), 0u) << run.err;
   EXPECT_FALSE(std::filesystem::exists(folder / "out.cp"));

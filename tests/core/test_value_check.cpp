@@ -34,6 +34,7 @@ TEST(ValueCheck, OutOfRangeValuesOfEveryKindAreRefused) {
       {"number", "cpwPreamble_Scan_Bitnum", "65536", kRefusedValue, "cpwPreamble_Scan_Bitnum 65536 is out of range"},
       {"number", "Long_Alert_Period", "-1", kRefusedValue, "Long_Alert_Period -1 is out of range"},
       {"number", "synthN", "5", kRefusedValue, "synthN is kept by the program"},
+      {"flag", "packedPrompts", "0", kRefusedValue, "packedPrompts is kept by the program"},
       // Flag.
       {"flag", "Long_Alert_Capcode01", "1", Result::Ok, ""},
       {"flag", "Long_Alert_Capcode01", "2", kNotANumber, ""},
@@ -73,7 +74,9 @@ TEST(ValueCheck, OutOfRangeValuesOfEveryKindAreRefused) {
     std::string refusal;
     EXPECT_EQ(applySettingAssignment(codeplug, c.name, c.value, &refusal), c.result);
     EXPECT_EQ(refusal.substr(0, std::string(c.messageStart).size()), c.messageStart) << refusal;
-    if (c.result != Result::Ok) EXPECT_EQ(settingValueText(codeplug.store, setting), before);
+    if (c.result != Result::Ok) {
+      EXPECT_EQ(settingValueText(codeplug.store, setting), before);
+    }
   }
 }
 
@@ -96,10 +99,11 @@ TEST(ValueCheck, AssignmentsFollowTheEditorsStoreRules) {
   EXPECT_EQ(applySettingAssignment(codeplug, "cpwFc_Pswd_Timeout_m", "720", &refusal), kRefusedValue);
   EXPECT_NE(refusal.find("at most 12 hours"), std::string::npos) << refusal;
   EXPECT_EQ(store.get(Setting::cpwFc_Pswd_Timeout), 2 * 3600 + 30 * 60 + 15);
-  ASSERT_EQ(applySettingAssignment(codeplug, "cpwFc_Pswd_Timeout_h", "12"), Result::Ok);
   ASSERT_EQ(applySettingAssignment(codeplug, "cpwFc_Pswd_Timeout_m", "0"), Result::Ok);
-  EXPECT_EQ(applySettingAssignment(codeplug, "cpwFc_Pswd_Timeout_s", "0"), Result::Ok);
+  ASSERT_EQ(applySettingAssignment(codeplug, "cpwFc_Pswd_Timeout_s", "0"), Result::Ok);
+  EXPECT_EQ(applySettingAssignment(codeplug, "cpwFc_Pswd_Timeout_h", "12"), Result::Ok);
   EXPECT_EQ(store.get(Setting::cpwFc_Pswd_Timeout), 43200);
+  EXPECT_EQ(applySettingAssignment(codeplug, "cpwFc_Pswd_Timeout_s", "1"), kRefusedValue);
   // The default alerts keep their one-based copies.
   ASSERT_EQ(applySettingAssignment(codeplug, "defaultAlert", "9"), Result::Ok);
   EXPECT_EQ(store.get(Setting::defaultAlertTone), 10);

@@ -168,6 +168,7 @@ std::optional<CodeplugFileContents> parse(std::string_view text, Mode mode, std:
     return out;
   }
 
+  if (!layoutOf(out.pagerType)) return refuse(reason, "unknown pager type " + std::to_string(out.pagerType));
   if (!sizeMatchesType(out.pagerType, out.dataBytes))
     return refuse(reason, std::to_string(out.dataBytes) + " data bytes: the size does not match pager type " +
                               std::to_string(out.pagerType));

@@ -35,7 +35,7 @@ std::optional<std::filesystem::path> keepPagerBackup(const Codeplug& codeplug, c
   // Two programs within one second keep both backups. The forms that report
   // through an error code: a folder that cannot be searched must stop only
   // this backup, not the program.
-  for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(path, ec)); ++n)
+  for (int n = 2; std::filesystem::exists(path, ec); ++n)
     path = folder / (name.substr(0, name.size() - 3) + "-" + std::to_string(n) + ".cp");
   if (ec) return refuse(ec.message());
 
