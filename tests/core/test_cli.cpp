@@ -143,6 +143,14 @@ TEST(KppsCommands, RefusedInputsAndUsage) {
       {"edit h.cp =5 -o out.cp", 2, "kpps edit: "},
       {"edit h.cp a.cp -o out.cp", 2, "kpps edit: "},
   };
+  // The version of a newer bare image is named once.
+  Codeplug newer = test::writtenCodeplug(145);
+  newer.image.at(head::kVersion + 1) = 0xD0;
+  test::writeBytes(folder / "newer.bin", std::string(reinterpret_cast<const char*>(newer.image.span(0, 2048).data()), 2048));
+  const KppsRun newerRun = runKpps(folder, "dump --raw newer.bin");
+  EXPECT_NE(newerRun.err.find("error -107:"), std::string::npos) << newerRun.err;
+  EXPECT_NE(newerRun.err.find("Codeplug Version : R081300"), std::string::npos) << newerRun.err;
+
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
     const KppsRun run = runKpps(folder, c.arguments);

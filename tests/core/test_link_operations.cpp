@@ -335,6 +335,7 @@ TEST(LinkProgram, RefusedBlockIsBadChecksumAndShownOnce) {
   b.editedImage();
   EXPECT_EQ(b.link.program(), Result::BlockRefused);
   EXPECT_EQ(b.op.shown, std::vector<int>{Result::BlockRefused});
+  EXPECT_EQ(b.op.lastArgs.reason, "The pager refused the written block.");
   EXPECT_EQ(b.pager.record().programs, 0);
   EXPECT_EQ(b.pager.record().clockSets, 0);
 }

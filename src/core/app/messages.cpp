@@ -216,7 +216,10 @@ MessageText messageFor(int code, const MessageArgs& args) {
                          [code](const MessageEntry& e) { return e.code == code; });
   if (it == std::end(kMessages)) return {captionOf(MessageIcon::Error), std::string(kUnknownText), MessageIcon::Error};
   std::string text = std::string(it->text) + insertedText(it->insert, args) + std::string(it->after);
-  if (!args.reason.empty()) text += args.reason + "\n";
+  if (!args.reason.empty()) {
+    if (!text.ends_with('\n')) text += '\n';
+    text += args.reason + "\n";
+  }
   return {captionOf(it->icon), std::move(text), it->icon};
 }
 

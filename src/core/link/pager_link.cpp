@@ -271,8 +271,12 @@ int PagerLink::program() {
   } while (r == Result::NotResponding && op_.confirm(Result::NotResponding) == kAnswerYes);
   state_.extendedIdentity = false;
   if (r != Result::Ok && r != Result::NotResponding && r != Result::PortOpenFailed && !shown_ &&
-      !programShowsItself(r))
-    op_.showMessage(r, messageArgs());
+      !programShowsItself(r)) {
+    MessageArgs args = messageArgs();
+    // The message's own text names a checksum; the pager's answer was a refusal.
+    if (r == Result::BlockRefused) args.reason = "The pager refused the written block.";
+    op_.showMessage(r, args);
+  }
   return r;
 }
 
