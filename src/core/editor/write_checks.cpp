@@ -5,6 +5,7 @@
 #include <string>
 
 #include "codec/prompts/prompt_codec.h"
+#include "codeplug/pager_types.h"
 #include "editor/code_rules.h"
 #include "editor/editor_model.h"
 
@@ -38,7 +39,7 @@ int checkBeforeSave(Codeplug& codeplug, Operator& op) {
 int checkBeforeProgram(Codeplug& codeplug, Operator& op) {
   EditorModel editor(codeplug, op);
   editor.context().editorLock = false;
-  if (codeplug.newestModel) {
+  if (inTypeSet(codeplug.image.pagerType(), kNewestModel)) {
     if (const int verified = editor.codePages().verifyCodePages(); verified != Result::Ok) return verified;
   }
   if (const int prompts = checkPrompts(codeplug, op); prompts != Result::Ok) return prompts;
