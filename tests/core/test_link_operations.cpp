@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 
@@ -317,6 +318,17 @@ TEST(LinkProgram, CodeplugWithoutCodesIsRefusedBeforeThePagerIsAsked) {
   EXPECT_EQ(b.pager.record().programs, 0);
 }
 
+TEST(LinkProgram, ValueNoImageFieldKeepsIsRefusedBeforeThePagerIsAsked) {
+  ProgramBench b(pagerOf(177));
+  b.editedImage();
+  b.codeplug.store.set(Setting::defaultAlert, 2147483647);
+  EXPECT_EQ(b.link.program(), Result::Stopped);
+  EXPECT_EQ(b.op.texts, std::vector<std::string>{
+                            "Error Message: defaultAlert 2147483647 is out of range: it takes 0 to 9"});
+  EXPECT_EQ(b.pager.record().reads, 0);
+  EXPECT_EQ(b.pager.record().programs, 0);
+}
+
 TEST(LinkProgram, RefusedBlockIsBadChecksumAndShownOnce) {
   PagerConfig c = pagerOf(152);
   c.refusedBlocks = 1;
@@ -324,6 +336,7 @@ TEST(LinkProgram, RefusedBlockIsBadChecksumAndShownOnce) {
   b.editedImage();
   EXPECT_EQ(b.link.program(), Result::BlockRefused);
   EXPECT_EQ(b.op.shown, std::vector<int>{Result::BlockRefused});
+  EXPECT_EQ(b.op.lastArgs.reason, "The pager refused the written block.");
   EXPECT_EQ(b.pager.record().programs, 0);
   EXPECT_EQ(b.pager.record().clockSets, 0);
 }
@@ -384,6 +397,50 @@ TEST(LinkProgram, KeepsThePagersOwnCodeplugBeforeProgramming) {
   EXPECT_NE(kept.store.text(Setting::ICN), ProgramBench::kEditedIcn);
   EXPECT_TRUE(b.pagerKeptWhatWasSent());
   std::filesystem::remove_all(folder);
+}
+
+// Without the backup it promised, a program stops before anything is sent
+// unless the operator (or --no-backup) says to go on.
+TEST(LinkProgram, BackupThatCannotBeKeptStopsOrAsks) {
+  const auto scratch = std::filesystem::temp_directory_path() / ("kpps_nobackup_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(scratch);
+  std::filesystem::create_directories(scratch / "locked");
+  std::ofstream(scratch / "file") << "in the way";
+  struct Case {
+    const char* what;
+    std::filesystem::path folder;
+    WithoutBackup without;
+    std::deque<int> answers;
+    int result;
+  };
+  const Case cases[] = {
+      {"a file in the way, asked: No", scratch / "file", WithoutBackup::Ask, {}, Result::Stopped},
+      {"a file in the way, asked: Yes", scratch / "file", WithoutBackup::Ask, {kAnswerYes}, Result::Ok},
+      {"below a file, no question", scratch / "file" / "sub", WithoutBackup::Stop, {kAnswerYes}, Result::Stopped},
+      {"below a file, told beforehand", scratch / "file" / "sub", WithoutBackup::Program, {}, Result::Ok},
+      {"a folder without search permission", scratch / "locked" / "inner", WithoutBackup::Stop, {}, Result::Stopped},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool locked = c.folder.parent_path() == scratch / "locked";
+    if (locked && ::geteuid() == 0) continue;  // permissions do not bind root
+    if (locked) std::filesystem::permissions(scratch / "locked", std::filesystem::perms::none);
+    ProgramBench b(pagerOf(152));
+    LinkSettings s = Bench::settings(57600);
+    s.backupFolder = c.folder;
+    s.withoutBackup = c.without;
+    PagerLink link(b.line, b.clock, b.op, b.codeplug, s);
+    b.editedImage();
+    b.op.answers = c.answers;
+    EXPECT_EQ(link.program(), c.result);
+    if (locked) std::filesystem::permissions(scratch / "locked", std::filesystem::perms::owner_all);
+    EXPECT_TRUE(link.lastBackup().empty());
+    EXPECT_EQ(b.pager.record().programs, c.result == Result::Ok ? 1 : 0);
+    EXPECT_EQ(b.op.confirmations.size(), c.without == WithoutBackup::Ask ? 1u : 0u);
+    ASSERT_FALSE(b.op.texts.empty());
+    EXPECT_NE(b.op.texts[0].find("could not be kept in " + c.folder.string() + ": "), std::string::npos) << b.op.texts[0];
+  }
+  std::filesystem::remove_all(scratch);
 }
 
 // A pager whose codeplug is of a later layout version than this program's.

@@ -145,6 +145,10 @@ struct ConfirmationEntry {
 };
 
 constexpr ConfirmationEntry kConfirmations[] = {
+    {Result::ConfirmProgramWithoutBackup,
+     "The pager's own codeplug could not be kept as a backup.\n"
+     "Program anyway?",
+     true},
     {Result::ConfirmClosePort,
      "Exit operation has failed.\n"
      "Because software says BUSY !!\n"
@@ -222,8 +226,12 @@ MessageText messageFor(int code, const MessageArgs& args) {
   auto it = std::find_if(std::begin(kMessages), std::end(kMessages),
                          [code](const MessageEntry& e) { return e.code == code; });
   if (it == std::end(kMessages)) return {captionOf(MessageIcon::Error), std::string(kUnknownText), MessageIcon::Error};
-  return {captionOf(it->icon), std::string(it->text) + insertedText(it->insert, args) + std::string(it->after),
-          it->icon};
+  std::string text = std::string(it->text) + insertedText(it->insert, args) + std::string(it->after);
+  if (!args.reason.empty()) {
+    if (!text.ends_with('\n')) text += '\n';
+    text += args.reason + "\n";
+  }
+  return {captionOf(it->icon), std::move(text), it->icon};
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "link/pager_backup.h"
 #include "link/program_checks.h"
 #include "link/test_command.h"
+#include "settings/value_check.h"
 #include "defaults/defaults.h"
 
 namespace kpps {
@@ -134,14 +135,29 @@ int PagerLink::read() {
 }
 
 int PagerLink::keepBackup() {
-  if (settings_.backupFolder.empty()) return 0;
-  const auto path = keepPagerBackup(codeplug_, settings_.backupFolder, link_.clock.localTime());
+  if (settings_.backupFolder.empty()) return Result::Ok;
+  std::string reason;
+  const auto path = keepPagerBackup(codeplug_, settings_.backupFolder, link_.clock.localTime(), &reason);
   if (path) {
     lastBackup_ = *path;
-    return 0;
+    return Result::Ok;
   }
-  op_.showText("WARNING", "The pager's codeplug could not be kept in " + settings_.backupFolder.string() + ".");
-  return 0;
+  // The backup was promised: without it the program goes on only when the
+  // operator says so (the command line: when it was told beforehand).
+  const std::string text =
+      "The pager's codeplug could not be kept in " + settings_.backupFolder.string() + ": " + reason + ".";
+  if (settings_.withoutBackup == WithoutBackup::Program) {
+    op_.showText("WARNING", text);
+    return Result::Ok;
+  }
+  if (settings_.withoutBackup == WithoutBackup::Ask) {
+    op_.showText("WARNING", text);
+    if (op_.confirm(Result::ConfirmProgramWithoutBackup) == kAnswerYes) return Result::Ok;
+  } else {
+    op_.showText("ERROR", text + " Nothing was programmed (--no-backup programs without it).");
+  }
+  shown_ = true;
+  return Result::Stopped;
 }
 
 ProgrammingInputs PagerLink::programmingInputs() const {
@@ -202,7 +218,7 @@ int PagerLink::programOperation() {
       r = Result::Unprogrammed;
     } else {
       r = readConversation(true);
-      if (r == Result::Ok) keepBackup();
+      if (r == Result::Ok) r = keepBackup();
     }
   } else {
     r = conversation().run(kOpReadCodeplug, ConversationFamily::Older);
@@ -245,6 +261,11 @@ int PagerLink::programOperation() {
 }
 
 int PagerLink::program() {
+  // Nothing out of its range is encoded into a pager.
+  if (const auto problem = checkStoredValues(codeplug_.store)) {
+    op_.showText("Error Message", *problem);
+    return Result::Stopped;
+  }
   if (const int codes = checkCodesBeforeProgramming(codeplug_); codes != Result::Ok) {
     op_.showMessage(codes);
     return codes;
@@ -259,8 +280,12 @@ int PagerLink::program() {
   if (r == Result::Ok) gauge_.finish();
   gauge_.stop();
   if (r != Result::Ok && r != Result::NotResponding && r != Result::PortOpenFailed && !shown_ &&
-      !programShowsItself(r))
-    op_.showMessage(r, messageArgs());
+      !programShowsItself(r)) {
+    MessageArgs args = messageArgs();
+    // The message's own text names a checksum; the pager's answer was a refusal.
+    if (r == Result::BlockRefused) args.reason = "The pager refused the written block.";
+    op_.showMessage(r, args);
+  }
   return r;
 }
 

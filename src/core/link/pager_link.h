@@ -19,6 +19,13 @@
 
 namespace kpps {
 
+// What a program does when the pager's own codeplug cannot be kept.
+enum class WithoutBackup {
+  Ask,      // the window asks "program anyway?" (No stops)
+  Stop,     // the command line stops unless told beforehand
+  Program,  // told beforehand: program without it, with a warning
+};
+
 struct LinkSettings {
   std::string portName;
   unsigned bitRate = 57600;  // configured rate; the pager is asked for it after the first handshake
@@ -27,6 +34,7 @@ struct LinkSettings {
   int stopBitsCode = 0;
   LinkTimings timings;
   std::filesystem::path backupFolder;  // pager's own codeplug kept here before programming; empty: none
+  WithoutBackup withoutBackup = WithoutBackup::Ask;
   bool fromServiceMode = false;
   std::filesystem::path legacyBackupFolder;  // folder of "~writeBeforeCP.bak"; empty: none
 };
