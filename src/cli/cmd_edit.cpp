@@ -11,10 +11,12 @@
 #include "commands.h"
 #include "codec/codec.h"
 #include "checks/save_checks.h"
+#include "editor/page_edit.h"
 #include "editor/setting_edit.h"
 #include "editor/write_checks.h"
 #include "settings/value_check.h"
 #include "raw_image.h"
+#include "app/messages.h"
 #include "settings/settings_store.h"
 
 namespace kpps::cli {
@@ -28,15 +30,34 @@ struct EditArgs {
   bool raw = false;
 };
 
-// Stores every assignment into `assigned`; reports the first refused one and
-// returns false.
+// A setting that a page with its own rules shows is checked against its
+// rule on a copy, then entered into the page as if chosen there: the page's
+// warnings and notes are printed, an error refuses the edit.
+int enterIntoPage(PageEditor& pages, Codeplug& codeplug, Setting setting, const std::string& name,
+                  const std::string& value, std::string& refusal) {
+  const auto checked = std::make_unique<Codeplug>(codeplug);
+  if (const int result = applySettingAssignment(*checked, name, value, &refusal); result != Result::Ok) return result;
+  const PageEntry entry = pages.enter(setting, checked->store);
+  for (int code : entry.warnings)
+    std::fprintf(stderr, "kpps: warning %d: %s\n", code, oneLine(messageFor(code).text).c_str());
+  for (const std::string& note : entry.notes) std::fprintf(stderr, "kpps: note: %s\n", oneLine(note).c_str());
+  return entry.refused;
+}
+
+// Stores every assignment, in order, into `assigned`; reports the first
+// refused one and returns false.
 bool applyAssignments(Codeplug& codeplug, const std::vector<std::string>& assignments, std::vector<Setting>& assigned) {
+  PageEditor pages(codeplug);
   for (const std::string& assignment : assignments) {
     const std::size_t eq = assignment.find('=');
     const std::string name = assignment.substr(0, eq);
     const std::string value = assignment.substr(eq + 1);
     std::string refusal;
-    switch (applySettingAssignment(codeplug, name, value, &refusal)) {
+    const std::optional<Setting> setting = findSetting(name);
+    const int result = setting && pages.handles(*setting)
+                           ? enterIntoPage(pages, codeplug, *setting, name, value, refusal)
+                           : applySettingAssignment(codeplug, name, value, &refusal);
+    switch (result) {
       case Result::Ok:
         assigned.push_back(*findSetting(name));
         continue;
@@ -51,7 +72,7 @@ bool applyAssignments(Codeplug& codeplug, const std::vector<std::string>& assign
         std::fprintf(stderr, "kpps: %s\n", refusal.c_str());
         return false;
       default:
-        resultError(Result::InvalidCode);
+        resultError(result);
         return false;
     }
   }

@@ -13,12 +13,12 @@
 #include "editor/editor_model.h"
 #include "editor/entry_filters.h"
 #include "pages/code_page.h"
+#include "pages/features_pages.h"
 #include "pages/general_page.h"
 
 namespace kpps {
 namespace {
 
-constexpr int kGeneralPage = 0;
 constexpr int kFirstCodePage = 1;
 constexpr int kCodePages = 4;
 
@@ -63,6 +63,8 @@ EditorPages::EditorPages(QMainWindow& window, QTabWidget& pages, Codeplug& codep
     : QObject(&window), codeplug_(codeplug), model_(std::make_unique<EditorModel>(codeplug, op)) {
   pages::buildGeneralPage(pages.widget(kGeneralPage));
   for (int i = 0; i < kCodePages; ++i) pages::buildCodePage(pages.widget(kFirstCodePage + i), i + 1);
+  pages::buildFeaturesPage(pages.widget(kFeaturesPage));
+  pages::buildMoreFeaturesPage(pages.widget(kMoreFeaturesPage));
   fitTabs(pages);
   helpLine_ = createHelpLine(&window);
   placeUnderPages(window, pages, helpLine_);
@@ -85,7 +87,7 @@ EditorPages::EditorPages(QMainWindow& window, QTabWidget& pages, Codeplug& codep
   // The inventory number may follow the serial number as it is typed.
   if (auto* serial = qobject_cast<QLineEdit*>(binding_->control("ed_serialNumber")))
     connect(serial, &QLineEdit::textEdited, this, [this](const QString& text) {
-      model_->view().setText("ed_serialNumber", text.toStdString());
+      model_->view().setText("ed_serialNumber", EditorBinding::storedText(text));
       model_->codePages().serialNumberChanged();
       binding_->redrawKeepingInput();
     });

@@ -1,5 +1,8 @@
 #include "gui_operator.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include "dialogs.h"
 #include "app/messages.h"
 
@@ -24,6 +27,13 @@ void GuiOperator::showText(const std::string& caption, const std::string& text) 
 }
 
 void GuiOperator::showBox(const MessageText& box) { dialogs_.show(box); }
+
+void GuiOperator::openDialogLater(PageDialog dialog) {
+  auto it = openers_.find(dialog);
+  if (it == openers_.end()) return;
+  // From the event loop, once the focus change or click that asked is over.
+  QTimer::singleShot(0, QCoreApplication::instance(), it->second);
+}
 
 int GuiOperator::askMemorySizeAndSerial() { return memoryDialog_ ? memoryDialog_() : Operator::askMemorySizeAndSerial(); }
 

@@ -3,6 +3,7 @@
 // confirmations as message boxes, progress on the status bar and the
 // progress window.
 #include <functional>
+#include <map>
 
 #include "app/operator.h"
 
@@ -23,15 +24,20 @@ class GuiOperator : public Operator {
   void showText(const std::string& caption, const std::string& text) override;
   void showBox(const MessageText& box) override;
   int askMemorySizeAndSerial() override;
+  void openDialogLater(PageDialog dialog) override;
 
   // Opens the memory size and serial number dialog; without one the
   // programming of an unprogrammed pager stops.
   void setMemoryDialog(std::function<int()> dialog) { memoryDialog_ = std::move(dialog); }
 
+  // How the window opens a page's dialog (and redraws the pages after it).
+  void setDialogOpener(PageDialog dialog, std::function<void()> open) { openers_[dialog] = std::move(open); }
+
  private:
   Dialogs& dialogs_;
   ProgressSink progress_;
   std::function<int()> memoryDialog_;
+  std::map<PageDialog, std::function<void()>> openers_;
 };
 
 }  // namespace kpps

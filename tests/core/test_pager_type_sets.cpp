@@ -50,7 +50,7 @@ TEST(PagerTypeSets, LayoutHTypesAreInExactlyOneFirmwareLine) {
 
 TEST(PagerTypeSets, UnknownTypesAreInNoSet) {
   for (int type : {0, 255, 204, 36})
-    for (unsigned bit = 0; bit < 33; ++bit) {
+    for (unsigned bit = 0; bit < 39; ++bit) {
       const TypeSet set = TypeSet(1ULL << bit);
       if (type == 204 && set == kLegacy) continue;  // a legacy model known only from the link
       EXPECT_FALSE(inTypeSet(type, set)) << type << " set bit " << bit;

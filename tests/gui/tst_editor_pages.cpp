@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 
 #include "editor_fixture.h"
 #include "editor_pages.h"
@@ -48,9 +49,13 @@ class EditorPagesTest : public QObject {
     QVERIFY(!f.edit("ed_function02")->isEnabled());  // a blank code's row stays shut
   }
 
+  // Every field of a page whose rules are built has its control, of its
+  // class; whatever the rules show, hide or caption has its control too.
   void everyFieldHasItsControl() {
+    const FieldDispatcher& dispatch = f.window->editor().model().dispatcher();
+    auto built = [&dispatch](int page) { return dispatch.handler(page) != nullptr; };
     for (const FieldInfo& field : allFields()) {
-      if (field.page > 4) continue;
+      if (!built(field.page)) continue;
       QWidget* w = f.window->findChild<QWidget*>(QString::fromUtf8(field.control.data(), field.control.size()));
       QVERIFY2(w, field.control.data());
       auto* edit = qobject_cast<QLineEdit*>(w);
@@ -59,19 +64,17 @@ class EditorPagesTest : public QObject {
         case ControlClass::MaskEdit: QVERIFY2(edit && !edit->inputMask().isEmpty(), field.control.data()); break;
         case ControlClass::ComboBox: QVERIFY2(qobject_cast<QComboBox*>(w), field.control.data()); break;
         case ControlClass::CheckBox: QVERIFY2(qobject_cast<QCheckBox*>(w), field.control.data()); break;
-        case ControlClass::SpinEdit: QFAIL(field.control.data()); break;
+        case ControlClass::SpinEdit: QVERIFY2(qobject_cast<QSpinBox*>(w), field.control.data()); break;
       }
     }
-    // Whatever the rules show, hide or caption has its control, unless it
-    // belongs to a page built elsewhere (Alert, Features, More Features).
+    // Controls without a field number of the pages not built yet (Alert) are named here.
     std::set<std::string, std::less<>> otherPages;
     otherPages.insert(view::kOutOfRangeControls.begin(), view::kOutOfRangeControls.end());
     otherPages.insert(view::kLongAlertPeriodControls.begin(), view::kLongAlertPeriodControls.end());
-    otherPages.insert(view::kTimeUpdateControls.begin(), view::kTimeUpdateControls.end());
     for (const auto& [name, state] : f.window->editor().model().view().controls()) {
       if (f.window->findChild<QWidget*>(QString::fromStdString(name))) continue;
       const FieldInfo* field = fieldInfo(fieldIdOf(name));
-      QVERIFY2((field && field->page > 4) || otherPages.contains(name), name.c_str());
+      QVERIFY2((field && !built(field->page)) || otherPages.contains(name), name.c_str());
     }
   }
 

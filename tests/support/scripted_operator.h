@@ -15,6 +15,7 @@ class ScriptedOperator : public Operator {
   std::vector<int> messages;
   std::vector<int> confirmations;
   std::vector<MessageText> boxes;
+  std::vector<PageDialog> dialogs;
   int answer = kAnswerYes;
 
   void showMessage(int code, const MessageArgs& = {}) override { messages.push_back(code); }
@@ -25,6 +26,7 @@ class ScriptedOperator : public Operator {
   std::optional<std::string> askPassword(const std::string&) override { return std::nullopt; }
   void progress(int, const std::string&) override {}
   void showBox(const MessageText& box) override { boxes.push_back(box); }
+  void openDialogLater(PageDialog dialog) override { dialogs.push_back(dialog); }
 };
 
 }  // namespace kpps::test

@@ -250,6 +250,10 @@ MessageText confirmationFor(int code) {
   return {std::string(kConfirmationCaption), std::string(text), MessageIcon::Warning};
 }
 
+MessageText informationBox(std::string text) {
+  return {captionOf(MessageIcon::Information), std::move(text), MessageIcon::Information};
+}
+
 MessageText exitQuestion() { return {"WARNING", "Are you sure exit to WINDOWS ?", MessageIcon::Warning}; }
 
 bool confirmationDefaultsToNo(int code) {

@@ -32,6 +32,9 @@ MessageText confirmationFor(int code);
 // (the tuned values, the prompts programmed as English).
 bool confirmationDefaultsToNo(int code);
 
+// A box with the caption "INFORMATION", the text and the information icon.
+MessageText informationBox(std::string text);
+
 // The question before the program closes; No is its default button.
 MessageText exitQuestion();
 

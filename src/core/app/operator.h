@@ -20,6 +20,12 @@ struct MessageArgs {
   std::string reason;  // why, after the message's text ("gap at 0x0050")
 };
 
+// The modal editors and dialogs a page rule opens through the window.
+enum class PageDialog {
+  PleasingAlertEditor,   // the custom pleasing alert tune (Alert page)
+  UserPasswordKeyboard,  // the user password by pager keys (Password page)
+};
+
 constexpr int kAnswerYes = 6;
 constexpr int kAnswerNo = 7;
 
@@ -54,6 +60,12 @@ class Operator {
   // unprogrammed pager; 0 to go on, a negative code to stop (-17 when the
   // operator cancels). Without a dialog the operation stops.
   virtual int askMemorySizeAndSerial() { return Result::Cancelled; }
+
+  // Opens a page's modal editor or dialog once the event being handled is
+  // done: a rule may ask for it from inside a focus change, where a modal
+  // loop must not start. The window redraws the pages when it closes.
+  // Without a window nothing opens.
+  virtual void openDialogLater(PageDialog dialog) { (void)dialog; }
 };
 
 }  // namespace kpps

@@ -5,14 +5,13 @@
 #include <optional>
 #include <string_view>
 
+#include "common/prompt_languages.h"
+
 namespace kpps {
 
 struct CannedRange {
   std::string_view start, end;  // 4 hexadecimal characters each
 };
-
-constexpr int kIdeoTraditionalChinese = 1;
-constexpr int kIdeoSimplifiedChinese = 2;
 
 constexpr std::optional<CannedRange> defaultCannedRange(int ideoLanguage) {
   if (ideoLanguage == kIdeoTraditionalChinese) return CannedRange{"3321", "3F7E"};

@@ -19,8 +19,6 @@ namespace {
 constexpr int kEnglish = 0;
 constexpr int kFunctionMenuDefault = 2;
 constexpr int kPocsag2400 = 2;
-constexpr int kIdeoNone = 0;
-constexpr int kIdeoThai = 3;
 constexpr int kTypeWithOwnCannedRules = 35;
 // Prompt languages that need an ideographic character set in the pager.
 constexpr int kIdeographicPrompts[] = {15, 16, 17};

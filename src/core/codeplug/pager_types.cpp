@@ -40,6 +40,11 @@ constexpr std::uint64_t SI = kSecureFromImage;
 constexpr std::uint64_t IO = kImageForOlderPager;
 constexpr std::uint64_t IN = kImageForNewestPager;
 constexpr std::uint64_t TW = kTypeByteWritten;
+constexpr std::uint64_t DL = kDecoderLimits;
+constexpr std::uint64_t AB = kAutoBacklight;
+constexpr std::uint64_t BS = kBacklightStates;
+constexpr std::uint64_t AO = kAutoOnOffWithConverter;
+constexpr std::uint64_t DX = kDisplayExtras;
 
 // Sorted by type code.
 constexpr std::array kTypes = {
@@ -57,20 +62,20 @@ constexpr std::array kTypes = {
     PagerTypeInfo{116, Layout::B, 1024, X | OL | S6 | EB | SF | BP | TW, 0},
     PagerTypeInfo{117, Layout::C, 2048, K2 | X | OL | S6 | DB | EB | TB | SF | BP | TW, 0},
     PagerTypeInfo{120, Layout::B, 1024, X | OL | S6 | EB | TB | SF | BP | TW, 0},
-    PagerTypeInfo{145, Layout::D, 2048, P | K2 | X | EN | NB | OP | V9 | CMP | SF | VB | SM | IO | IN, 149},
-    PagerTypeInfo{146, Layout::D, 2048, K2 | X | EN | OP | V9 | CMP | SF | VB | IN, 0},
-    PagerTypeInfo{147, Layout::E, 2048, P | K2 | DF | X | EN | NB | CMP | SF | PT | IO, 0},
-    PagerTypeInfo{149, Layout::D, 2048, P | K2 | X | EN | NB | OP | V9 | TB | CMP | SF | VB | SM | IO | IN, 145},
-    PagerTypeInfo{150, Layout::D, 2048, K2 | X | EN | OP | V9 | TB | CMP | SF | VB, 0},
-    PagerTypeInfo{151, Layout::E, 2048, P | K2 | DF | X | EN | NB | TB | CMP | SF | PT | IO | IN, 0},
-    PagerTypeInfo{152, Layout::F, 2048, P | R | K2 | DF | X | EN | NB | OP | CMP | SF | PT | IO | IN, 153},
-    PagerTypeInfo{153, Layout::F, 2048, P | R | K2 | DF | X | EN | OP | TB | CMP | SF | PT | IO | IN, 152},
-    PagerTypeInfo{158, Layout::G, 2048, I | K2 | SF, 159},
-    PagerTypeInfo{159, Layout::G, 2048, I | K2 | SF, 158},
-    PagerTypeInfo{177, Layout::H, 4096, P | R | K4 | DF | X | EN | NM | KP | NB | V9 | CMP | SF | L5 | PT | AS | IO | IN, 178},
-    PagerTypeInfo{178, Layout::H, 4096, P | R | K4 | DF | X | EN | NM | KP | NB | V9 | TB | CMP | SF | L5 | PT | IO | IN, 177},
-    PagerTypeInfo{179, Layout::H, 4096, P | R | K4 | DF | X | EN | NM | KP | NB | V9 | CMP | SF | L12 | PT | SI | IO | IN, 180},
-    PagerTypeInfo{180, Layout::H, 4096, P | R | K4 | DF | X | EN | NM | KP | NB | V9 | TB | CMP | SF | L12 | PT | IO | IN, 179},
+    PagerTypeInfo{145, Layout::D, 2048, P | K2 | X | EN | NB | OP | V9 | CMP | SF | VB | SM | IO | IN | DL | AO | DX, 149},
+    PagerTypeInfo{146, Layout::D, 2048, K2 | X | EN | OP | V9 | CMP | SF | VB | IN | AO | DX, 0},
+    PagerTypeInfo{147, Layout::E, 2048, P | K2 | DF | X | EN | NB | CMP | SF | PT | IO | DL | AO | DX, 0},
+    PagerTypeInfo{149, Layout::D, 2048, P | K2 | X | EN | NB | OP | V9 | TB | CMP | SF | VB | SM | IO | IN | DL | AO | DX, 145},
+    PagerTypeInfo{150, Layout::D, 2048, K2 | X | EN | OP | V9 | TB | CMP | SF | VB | AO | DX, 0},
+    PagerTypeInfo{151, Layout::E, 2048, P | K2 | DF | X | EN | NB | TB | CMP | SF | PT | IO | IN | DL | AO | DX, 0},
+    PagerTypeInfo{152, Layout::F, 2048, P | R | K2 | DF | X | EN | NB | OP | CMP | SF | PT | IO | IN | DL | AB | BS | AO | DX, 153},
+    PagerTypeInfo{153, Layout::F, 2048, P | R | K2 | DF | X | EN | OP | TB | CMP | SF | PT | IO | IN | DL | AB | BS | AO | DX, 152},
+    PagerTypeInfo{158, Layout::G, 2048, I | K2 | SF | BS | AO, 159},
+    PagerTypeInfo{159, Layout::G, 2048, I | K2 | SF | BS | AO, 158},
+    PagerTypeInfo{177, Layout::H, 4096, P | R | K4 | DF | X | EN | NM | KP | NB | V9 | CMP | SF | L5 | PT | AS | IO | IN | DL | AB | BS | AO | DX, 178},
+    PagerTypeInfo{178, Layout::H, 4096, P | R | K4 | DF | X | EN | NM | KP | NB | V9 | TB | CMP | SF | L5 | PT | IO | IN | DL | AB | BS | AO | DX, 177},
+    PagerTypeInfo{179, Layout::H, 4096, P | R | K4 | DF | X | EN | NM | KP | NB | V9 | CMP | SF | L12 | PT | SI | IO | IN | DL | AB | DX, 180},
+    PagerTypeInfo{180, Layout::H, 4096, P | R | K4 | DF | X | EN | NM | KP | NB | V9 | TB | CMP | SF | L12 | PT | IO | IN | DL | AB | DX, 179},
 };
 
 static_assert(std::is_sorted(kTypes.begin(), kTypes.end(),

@@ -52,6 +52,11 @@ enum TypeSet : std::uint64_t {
   kImageForOlderPager = 1ULL << 31,         // an image a pager identified as programmable D to F accepts
   kImageForNewestPager = 1ULL << 32,        // an image a pager identified as a newest model accepts
   kTypeByteWritten = 1ULL << 33,            // the older encoder writes the type byte back into the header
+  kDecoderLimits = 1ULL << 34,              // Features: decoder error limits and the SC retry
+  kAutoBacklight = 1ULL << 35,              // Features: paging auto backlight, its mode, auto display
+  kBacklightStates = 1ULL << 36,            // Features: the auto backlight lists follow "Auto Backlight"
+  kAutoOnOffWithConverter = 1ULL << 37,     // private time survives "Allow Off" No while the converter is on
+  kDisplayExtras = 1ULL << 38,              // More Features: default zoom, time format, turn on, duty source
 };
 
 struct PagerTypeInfo {

@@ -16,6 +16,13 @@ constexpr int kLanguageSimplifiedChinese = 16;
 constexpr int kLanguageThai = 17;
 constexpr int kLanguageKorean = 19;
 
+// ideoLanguage: the edition of the ideographic and Thai pagers.
+constexpr int kIdeoNone = 0;
+constexpr int kIdeoTraditionalChinese = 1;
+constexpr int kIdeoSimplifiedChinese = 2;
+constexpr int kIdeoThai = 3;
+constexpr int kIdeoKorean = 4;  // the Korean type 35
+
 // "English" ... "Korean"; empty for an index without a language (18, others).
 std::string_view languageName(int language);
 

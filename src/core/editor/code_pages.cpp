@@ -10,6 +10,7 @@
 #include "editor/code_page_lists.h"
 #include "editor/code_rules.h"
 #include "editor/code_settings.h"
+#include "editor/code_tests.h"
 #include "editor/field_table.h"
 #include "editor/pager_groups.h"
 #include "editor/view_names.h"
@@ -64,26 +65,11 @@ bool CodePages::isSecure() const { return inPagerGroup(pagerType(), PagerGroup::
 
 bool CodePages::sixteenOrConverter() const { return sixteenCodeOrConverter(store_, context_); }
 
-int CodePages::applicableCodes() const {
-  if (sixteenOrConverter()) return 16;
-  return inPagerGroup(pagerType(), PagerGroup::SixCode) ? 6 : 4;
-}
+int CodePages::applicableCodes() const { return applicableCodeCount(store_, context_); }
 
 const std::string& CodePages::code(int n) const { return store_.text(codeSetting(Setting::code01, n)); }
 
 int CodePages::codeType(int n) const { return store_.get(codeSetting(Setting::codeType01, n)); }
-
-bool CodePages::personalCodeExists() const {
-  for (int n = 1; n <= applicableCodes(); ++n)
-    if (isPresentCode(code(n)) && (codeType(n) == kIndividual || codeType(n) == kGroup)) return true;
-  return false;
-}
-
-bool CodePages::mailDropCodeExists(int lastCode) const {
-  for (int n = 1; n <= lastCode; ++n)
-    if (isPresentCode(code(n)) && codeType(n) == kMailDrop) return true;
-  return false;
-}
 
 // ---------------------------------------------------------------- enter and store
 
@@ -311,7 +297,7 @@ void CodePages::refreshCodePageStates() {
     }
   }
 
-  const bool personal = personalCodeExists();
+  const bool personal = personalCodeExists(store_, context_);
   for (const char* c : view::kPersonalCodeControls) view_.setVisible(c, personal);
   if (personal) {
     view_.setSelected("cb_showMemFull", store_.get(Setting::showMemFull));

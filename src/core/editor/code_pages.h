@@ -29,6 +29,8 @@ class CodePages : public PageHandler {
   int storeField(int fieldId) override { return storeCodePageField(fieldId); }
   int verify() override { return verifyCodePages(); }
   void refresh() override { refreshCodePageStates(); }
+  void applyLayout() override { applyPagerTypeLayout(); }
+  void display() override { showCodePages(0); }
 
   void enterCodePageField(int fieldId);
   int storeCodePageField(int fieldId);
@@ -72,8 +74,6 @@ class CodePages : public PageHandler {
 
   const std::string& code(int n) const;
   int codeType(int n) const;
-  bool personalCodeExists() const;
-  bool mailDropCodeExists(int lastCode) const;
 
   int storeCodeRowField(int fieldId);
   int storeGeneralField(int fieldId);

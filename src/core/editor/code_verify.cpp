@@ -8,6 +8,7 @@
 #include "editor/code_pages.h"
 #include "editor/code_rules.h"
 #include "editor/code_settings.h"
+#include "editor/code_tests.h"
 #include "editor/pager_groups.h"
 #include "editor/view_names.h"
 
@@ -31,12 +32,12 @@ int CodePages::verifyCodePages() {
   const bool sixteen = sixteenOrConverter();
 
   // Options that need a personal or a Mail Drop code are switched off silently.
-  const bool personal = personalCodeExists();
+  const bool personal = personalCodeExists(store_, context_);
   if (!personal)
     for (Setting s : {Setting::duplication, Setting::personalMessageNotebook, Setting::sourceIndependentDuplication,
                       Setting::sequentialLockoutPeriod, Setting::showMemFull})
       store_.set(s, 0);
-  if (!mailDropCodeExists(sixteen ? 8 : 4)) store_.set(Setting::maildropMessageNotebook, 0);
+  if (!mailDropCodeExists(store_, context_)) store_.set(Setting::maildropMessageNotebook, 0);
 
   if (store_.get(Setting::deafPager) == 1) {
     store_.set(Setting::manualAlertReset, 0);
@@ -84,15 +85,8 @@ int CodePages::verifyCodePages() {
   int result = Result::Ok;
   const int ideo = store_.get(Setting::ideoLanguage);
   if (ideo != 0 && context_.hasAnyFirmware(firmware_set::kNoIdeographicMix)) {
-    bool a = false, numeric = false, ideographic = false;
-    for (int n = 1; n <= applicable; ++n) {
-      if (!isPresentCode(code(n))) continue;
-      if (n >= 15 && codeType(n) != kIndividual && codeType(n) != kGroup) continue;
-      const std::string& letters = store_.text(codeSetting(Setting::function01, n));
-      a = a || hasLetter(letters, 'A');
-      numeric = numeric || hasLetter(letters, 'N');
-      ideographic = ideographic || hasLetter(letters, 'I');
-    }
+    const CodeLetters letters = codeLetters(store_, context_);
+    const bool a = letters.alpha, numeric = letters.numeric, ideographic = letters.ideographic;
     if (!personal || (ideographic && a)) {
       operator_.showMessage(Result::IdeographicMix);
       result = Result::Stopped;
@@ -103,17 +97,13 @@ int CodePages::verifyCodePages() {
       store_.set(Setting::ideoNumericCanned, 0);
   }
 
-  bool numericCode = false;
-  for (int n = 1; n <= applicable; ++n)
-    numericCode = numericCode ||
-                  (isPresentCode(code(n)) && hasLetter(store_.text(codeSetting(Setting::function01, n)), 'N'));
-  if (!numericCode) store_.set(Setting::retainErroredNumeric, 0);
+  if (!someCodeIsNumeric(store_, context_)) store_.set(Setting::retainErroredNumeric, 0);
 
   if (pagerType() != 32) {
     const int memory = store_.get(Setting::memorySizeKB);
     const int personalSize = store_.get(Setting::personalMemorySizeCode);
     const bool allPersonal = (memory == 32 && personalSize == 32) || (memory == 8 && personalSize == 8);
-    if (allPersonal && mailDropCodeExists(inPagerGroup(pagerType(), PagerGroup::SixteenCode) ? 8 : 4)) {
+    if (allPersonal && mailDropCodeAmong(store_, inPagerGroup(pagerType(), PagerGroup::SixteenCode) ? 8 : 4)) {
       operator_.showMessage(Result::NoMaildropMemory);
       result = Result::Stopped;
     }

@@ -16,20 +16,28 @@ EditorModel::EditorModel(Codeplug& codeplug, Operator& op)
     : codeplug_(codeplug),
       operator_(op),
       dispatcher_(view_, context_),
-      codePages_(codeplug.store, view_, context_, op) {
+      codePages_(codeplug.store, view_, context_, op),
+      featuresPage_(codeplug.store, view_, context_, op),
+      moreFeaturesPage_(codeplug.store, view_, context_, op, featuresPage_) {
   context_.firmwareFlags = &codeplug.pager.firmwareFlags;
-  for (int page = 0; page <= 4; ++page) dispatcher_.setHandler(page, &codePages_);
+  for (int page = kGeneralPage; page <= 4; ++page) dispatcher_.setHandler(page, &codePages_);
+  dispatcher_.setHandler(kFeaturesPage, &featuresPage_);
+  dispatcher_.setHandler(kMoreFeaturesPage, &moreFeaturesPage_);
 }
 
 void EditorModel::showCodeplug() {
   context_.editorLock = false;
-  codePages_.applyPagerTypeLayout();
-  codePages_.showCodePages(0);
+  for (int page : kDisplayOrder)
+    if (PageHandler* h = dispatcher_.handler(page)) h->applyLayout();
+  for (int page : kDisplayOrder)
+    if (PageHandler* h = dispatcher_.handler(page)) h->display();
 }
 
 void EditorModel::showAllPages() {
   codePages_.showCodePages(0);
   if (PageHandler* prompts = dispatcher_.handler(kFirstPromptPage)) prompts->storeField(kLanguageField);
+  for (int page : {kAlertPage, kPasswordPage, kFeaturesPage, kMoreFeaturesPage})
+    if (PageHandler* h = dispatcher_.handler(page)) h->display();
 }
 
 void EditorModel::remindToRecordPassword(int page) {

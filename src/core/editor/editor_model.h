@@ -1,13 +1,14 @@
 #pragma once
 // The editor behind the main window: the view state of every control, the
 // editor state, the generic field dispatch and the routines of each page.
-// The General and Code pages (0 to 4) are registered here; the other pages
-// register their handlers as they are built.
+// The routines of every page built so far are registered here.
 #include "codeplug/codeplug.h"
 #include "editor/code_pages.h"
 #include "editor/editor_context.h"
 #include "editor/editor_view.h"
+#include "editor/features_page.h"
 #include "editor/field_dispatch.h"
+#include "editor/more_features_page.h"
 #include "app/operator.h"
 
 namespace kpps {
@@ -22,13 +23,16 @@ class EditorModel {
   EditorContext& context() { return context_; }
   FieldDispatcher& dispatcher() { return dispatcher_; }
   CodePages& codePages() { return codePages_; }
+  FeaturesPage& featuresPage() { return featuresPage_; }
+  MoreFeaturesPage& moreFeaturesPage() { return moreFeaturesPage_; }
   SettingsStore& store() { return codeplug_.store; }
 
   // Registers the routines of another page (5 to 12).
   void setPageHandler(int page, PageHandler* handler) { dispatcher_.setHandler(page, handler); }
 
-  // After a read or load: lay the pages out for the pager type, lift the
-  // editor lock and show every General and Code page field.
+  // After a read or load: lift the editor lock, lay every page out for the
+  // pager type, then display every page from the store, in the order of
+  // kDisplayOrder.
   void showCodeplug();
 
   // Every page shown again from the store; the prompt pages take their
@@ -58,6 +62,8 @@ class EditorModel {
   EditorContext context_;
   FieldDispatcher dispatcher_;
   CodePages codePages_;
+  FeaturesPage featuresPage_;
+  MoreFeaturesPage moreFeaturesPage_;
 };
 
 }  // namespace kpps

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kpps {
@@ -45,8 +46,15 @@ class EditorView {
 
   const std::map<std::string, ControlState, std::less<>>& controls() const { return controls_; }
 
+  // A rule that refused a field puts the focus back into it; the window
+  // moves the focus there at its next redraw.
+  void requestFocus(std::string_view control) { focusRequest_ = control; }
+  std::string takeFocusRequest() { return std::exchange(focusRequest_, std::string()); }
+  const std::string& focusRequest() const { return focusRequest_; }
+
  private:
   std::map<std::string, ControlState, std::less<>> controls_;
+  std::string focusRequest_;
 };
 
 }  // namespace kpps

@@ -72,6 +72,11 @@ void FieldDispatcher::onClick(int fieldId, ControlClass controlClass) {
 }
 
 void FieldDispatcher::onChange(int fieldId, ControlClass controlClass) {
+  // A spin edit stores as its value changes; the other classes store on exit or click.
+  if (controlClass == ControlClass::SpinEdit) {
+    store(fieldId);
+    return;
+  }
   if (controlClass != ControlClass::ComboBox) return;
   if (activePage_ >= 6 && activePage_ <= 8) {
     context_.lastStoreResult = Result::Ok;  // these lists need no store
@@ -85,7 +90,7 @@ int FieldDispatcher::runVerifyChain() {
   for (int page : kVerifyChain) {
     PageHandler* h = handler(page);
     if (!h) continue;  // a page without routines has nothing to check
-    result = h->verify();
+    result = h->verifyInChain();
     if (result != Result::Ok) break;
   }
   return result;

@@ -23,7 +23,13 @@ constexpr int kLanguageField = 35;       // cb_internationalPrompt
 
 // The pages whose checks form the verify chain, in order: Code pages,
 // prompt memory, Alert, Password / OTA, Features, More Features.
-inline constexpr std::array kVerifyChain = {0, 5, 9, 10, 11, 12};
+inline constexpr std::array kVerifyChain = {kGeneralPage, kFirstPromptPage, kAlertPage,
+                                           kPasswordPage, kFeaturesPage,    kMoreFeaturesPage};
+
+// The order in which the pages are laid out and displayed after a read or a
+// load: Code pages, prompts, sources, Alert, Password / OTA, Features, More Features.
+inline constexpr std::array kDisplayOrder = {kGeneralPage, kFirstPromptPage, kFirstSourcePage, kAlertPage,
+                                             kPasswordPage, kFeaturesPage,    kMoreFeaturesPage};
 
 // Focus state of the editor window.
 struct FocusState {

@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
 
 #include "editor/editor_model.h"
 #include "editor/entry_filters.h"
@@ -21,6 +24,7 @@ namespace {
 std::optional<ControlClass> classOf(const QWidget* widget) {
   if (qobject_cast<const QCheckBox*>(widget)) return ControlClass::CheckBox;
   if (qobject_cast<const QComboBox*>(widget)) return ControlClass::ComboBox;
+  if (qobject_cast<const QSpinBox*>(widget)) return ControlClass::SpinEdit;
   if (auto* edit = qobject_cast<const QLineEdit*>(widget))
     return edit->inputMask().isEmpty() ? ControlClass::Edit : ControlClass::MaskEdit;
   return std::nullopt;
@@ -46,6 +50,13 @@ QStringList itemsOf(const QComboBox* combo) {
   return list;
 }
 
+// The page control that holds `widget` as one of its pages, or nullptr.
+QTabWidget* tabsHolding(QWidget* widget) {
+  auto* stack = qobject_cast<QStackedWidget*>(widget->parentWidget());
+  auto* tabs = stack ? qobject_cast<QTabWidget*>(stack->parentWidget()) : nullptr;
+  return tabs && tabs->indexOf(widget) >= 0 ? tabs : nullptr;
+}
+
 // The properties that remember what a redraw last wrote into a line edit.
 constexpr char kShownText[] = "kppsShownText";
 constexpr char kShownInput[] = "kppsShownInput";
@@ -53,6 +64,17 @@ constexpr char kShownInput[] = "kppsShownInput";
 }  // namespace
 
 EditorBinding::EditorBinding(EditorModel& model, QObject* parent) : QObject(parent), model_(model) {}
+
+QString EditorBinding::fieldText(const std::string& bytes) {
+  return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
+}
+
+std::string EditorBinding::storedText(const QString& text) {
+  std::string bytes;
+  bytes.reserve(std::size_t(text.size()));
+  for (QChar c : text) bytes.push_back(c.unicode() <= 0xFF ? char(c.unicode()) : '?');
+  return bytes;
+}
 
 QString EditorBinding::inputText(const QLineEdit* edit) {
   const QString mask = edit->inputMask();
@@ -95,6 +117,13 @@ void EditorBinding::bind(QWidget* widget, int fieldId) {
       capture(box);
       dispatch.onClick(fieldId, ControlClass::CheckBox);
       redraw();
+    });
+  } else if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
+    connect(spin, &QSpinBox::valueChanged, this, [this, spin, fieldId, &dispatch] {
+      if (redrawing_) return;
+      capture(spin);
+      dispatch.onChange(fieldId, ControlClass::SpinEdit);
+      redrawKeepingInput();
     });
   }
 }
@@ -148,12 +177,16 @@ bool EditorBinding::eventFilter(QObject* watched, QEvent* event) {
 
 void EditorBinding::capture(QWidget* widget) {
   ControlState& state = model_.view().at(widget->objectName().toStdString());
-  if (auto* edit = qobject_cast<QLineEdit*>(widget))
-    state.text = inputText(edit).toStdString();
-  else if (auto* combo = qobject_cast<QComboBox*>(widget))
-    state.selected = combo->currentIndex();
-  else if (auto* box = qobject_cast<QCheckBox*>(widget))
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    state.text = storedText(inputText(edit));
+  } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+    // A list that shows no item keeps the value it was given.
+    if (combo->currentIndex() >= 0) state.selected = combo->currentIndex();
+  } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
     state.checked = box->isChecked();
+  } else if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
+    state.text = std::to_string(spin->value());
+  }
 }
 
 int EditorBinding::captureFocusedField() {
@@ -178,14 +211,22 @@ void EditorBinding::redraw(bool keepFocusedInput) {
   // A label without a state of its own shows and hides with its control.
   for (QLabel* label : buddyLabels_)
     if (!model_.view().find(label->objectName().toStdString())) label->setHidden(label->buddy()->isHidden());
+  // A rule that refused a field asks for the focus back in it.
+  if (QWidget* refused = control(model_.view().takeFocusRequest()); refused && refused->isVisibleTo(refused->window()))
+    refused->setFocus(Qt::OtherFocusReason);
   redrawing_ = false;
 }
 
 void EditorBinding::apply(QWidget* widget, const ControlState& state, bool keepInput) {
   const QSignalBlocker quiet(widget);
   const QString caption = QString::fromStdString(state.caption);
+  if (QTabWidget* tabs = tabsHolding(widget)) {
+    // A page: its caption is its tab's; the page control shows and hides it.
+    if (!caption.isEmpty()) tabs->setTabText(tabs->indexOf(widget), caption);
+    return;
+  }
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-    const QString text = QString::fromStdString(state.text);
+    const QString text = fieldText(state.text);
     const QString input = inputText(edit);
     const bool shown = edit->property(kShownText).toString() == text && edit->property(kShownInput).toString() == input;
     if (!keepInput && input != text && !shown) {
@@ -199,7 +240,13 @@ void EditorBinding::apply(QWidget* widget, const ControlState& state, bool keepI
       combo->clear();
       combo->addItems(items);
     }
-    if (!keepInput && combo->currentIndex() != state.selected) combo->setCurrentIndex(state.selected);
+    // A value without an item shows as a blank list.
+    const int index = state.selected >= 0 && state.selected < combo->count() ? state.selected : -1;
+    if (!keepInput && combo->currentIndex() != index) combo->setCurrentIndex(index);
+  } else if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
+    bool number = false;
+    const int value = QString::fromStdString(state.text).toInt(&number);
+    if (!keepInput && number && spin->value() != value) spin->setValue(value);
   } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
     if (!keepInput) box->setChecked(state.checked);
     if (!caption.isEmpty()) box->setText(caption);

@@ -49,6 +49,12 @@ class EditorBinding : public QObject {
   // What a line edit holds as the field text: the mask's blanks read as spaces.
   static QString inputText(const QLineEdit* edit);
 
+  // A stored text as a field shows it, and a field's text as the store keeps
+  // it: one character per byte both ways (a character no byte stands for
+  // becomes "?").
+  static QString fieldText(const std::string& bytes);
+  static std::string storedText(const QString& text);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,5 +1,7 @@
 #include "binding/entry_key_filter.h"
 
+#include "binding/editor_binding.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -31,7 +33,7 @@ std::optional<Key> filterKeyOf(const QKeyEvent& event) {
 std::string extendedText(const QLineEdit& edit) {
   QString text = edit.text();
   if (edit.hasSelectedText()) text.remove(edit.selectionStart(), edit.selectedText().size());
-  return text.toStdString();
+  return EditorBinding::storedText(text);
 }
 
 }  // namespace
