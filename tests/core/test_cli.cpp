@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "codec/codec.h"
 #include "files/srecord_format.h"
 #include "files/srecord_writer.h"
 #include "file_test_support.h"
@@ -259,6 +260,48 @@ TEST(KppsEdit, AssignmentsChangeOnlyTheirSettings) {
   ASSERT_EQ(raw.status, 0) << raw.err;
   const KppsRun dump = runKpps(folder, "dump --raw b2.bin");
   EXPECT_NE(dump.out.find("\"code01\": \"0099999\""), std::string::npos) << dump.out.substr(0, 400);
+}
+
+// Settings a page shows are entered as if chosen on that page, in the order
+// given: its store, check and refresh rules run; an error refuses the edit
+// with its code and message, a value the page does not take is named.
+TEST(KppsEdit, PageSettingsFollowTheirPagesRules) {
+  ScratchFolder folder;
+  Codeplug personal = test::sampleCodeplug(177);
+  personal.store.setText(Setting::code01, "0001234");
+  personal.store.setText(Setting::function01, "AAAA");
+  personal.store.set(Setting::codeType01, 0);
+  personal.store.set(Setting::personalMessageNotebook, 1);
+  personal.store.set(Setting::manualDelete, 1);
+  personal.store.set(Setting::stopDecodeMissSync, 0);
+  ASSERT_EQ(encodeImage(personal), 0);
+  test::writeBytes(folder / "p.cp", codeplugFileText(personal));
+
+  struct Case {
+    const char* assignments;
+    int status;
+    const char* errStart;
+    const char* dumped;  // in the written file's dump
+  };
+  const Case cases[] = {
+      {"batteryGauge=1 batteryGaugeMedLevel=9", 1, "kpps: error -72: ERROR: Invalid Battery Gauge Level.", ""},
+      {"manualDelete=0", 1, "kpps: error -57: ERROR: You have selected Notebook", ""},
+      {"manualDelete=0 personalMessageNotebook=0", 1, "kpps: error -57:", ""},
+      {"personalMessageNotebook=0 manualDelete=0", 0, "", "\"manualDelete\": 0,"},
+      {"endMsgChar=8", 0, "", "\"endMsgChar\": \"08\","},
+      {"scLostNumNormalMod=3", 0, "", "\"scLostNumNormalMod\": 3,"},
+      {"TimeUpdatefunctionEnableTimeH=7", 0, "", "\"TimeUpdatefunctionEnableTimeH\": \"7\","},
+      {"stopDecodeMissSync=1", 0, "kpps: note: stopDecodeMissSync stays 0", "\"stopDecodeMissSync\": 0,"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.assignments);
+    std::filesystem::remove(folder / "out.cp");
+    const KppsRun run = runKpps(folder, std::string("edit p.cp ") + c.assignments + " -o out.cp");
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_EQ(run.err.substr(0, std::string(c.errStart).size()), c.errStart) << run.err;
+    EXPECT_EQ(std::filesystem::exists(folder / "out.cp"), c.status == 0);
+    if (c.status == 0) EXPECT_NE(runKpps(folder, "dump out.cp").out.find(c.dumped), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -301,5 +301,53 @@ TEST_F(CliLink, ServiceTestsAndModes) {
     EXPECT_NE(output().find(option), std::string::npos) << option;
 }
 
+// The value `kpps dump` prints for a setting: "name": value, exactly.
+std::string dumpedValue(const std::string& dump, const std::string& name) {
+  const std::string key = "\"" + name + "\": ";
+  const std::size_t at = dump.find(key);
+  if (at == std::string::npos) return "(missing)";
+  const std::size_t from = at + key.size();
+  return dump.substr(from, dump.find_first_of(",\n", from) - from);
+}
+
+// Options of both feature pages chosen by name, as on the pages, programmed
+// into the virtual pager and read back from its image.
+TEST_F(CliLink, FeaturesOptionsReachThePager) {
+  Simulator sim(folder, {"--type", "177", "--serial", "CLI0000177"});
+  ASSERT_TRUE(sim.running());
+  const fs::path read = folder / "pager.cp", edited = folder / "edited.cp", back = folder / "back.bin";
+  const std::string common = " --port " + sim.port() + " --backups " + (folder / "backups").string();
+  ASSERT_EQ(kpps("read -o " + read.string() + common), 0) << errors();
+
+  const std::vector<std::pair<std::string, std::string>> options = {
+      {"code01", "1234"},  // a personal code, so that the personal options are taken
+      {"readTimeout", "2"},
+      {"fastScrollTime", "3"},
+      {"manualDelete", "1"},
+      {"memoryCleanup", "1"},
+      {"messageLocking", "1"},
+      {"scLostNumNormalMod", "2"},
+      {"maxErrorsUHB7B6", "2"},
+      {"batteryGauge", "1"},
+      {"batteryGaugeHiLevel", "12"},
+      {"batteryGaugeMedLevel", "10"},
+      {"batteryGaugeLoLevel", "5"},
+      {"lowCellPeriod", "3"},
+      {"PersonalMessageSlotQty", "1"},
+      {"AutoDeleteMessageTime", "4"},
+  };
+  std::string assignments;
+  for (const auto& [name, value] : options) assignments += " " + name + "=" + value;
+  ASSERT_EQ(kpps("edit " + read.string() + assignments + " -o " + edited.string()), 0) << errors();
+  ASSERT_EQ(kpps("program " + edited.string() + common), 0) << errors();
+  ASSERT_EQ(kpps("read --raw -o " + back.string() + common), 0) << errors();
+  ASSERT_EQ(kpps("dump --raw " + back.string()), 0) << errors();
+  const std::string dump = output();
+  for (const auto& [name, value] : options) {
+    if (name == "code01") continue;
+    EXPECT_EQ(dumpedValue(dump, name), value) << name;
+  }
+}
+
 }  // namespace
 }  // namespace kpps

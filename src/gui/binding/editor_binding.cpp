@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "editor/editor_model.h"
 #include "editor/entry_filters.h"
@@ -211,9 +212,12 @@ void EditorBinding::redraw(bool keepFocusedInput) {
   // A label without a state of its own shows and hides with its control.
   for (QLabel* label : buddyLabels_)
     if (!model_.view().find(label->objectName().toStdString())) label->setHidden(label->buddy()->isHidden());
-  // A rule that refused a field asks for the focus back in it.
-  if (QWidget* refused = control(model_.view().takeFocusRequest()); refused && refused->isVisibleTo(refused->window()))
-    refused->setFocus(Qt::OtherFocusReason);
+  // A rule that refused a field asks for the focus back in it, once the
+  // focus change under way (often the one that stored the field) is over.
+  if (QWidget* refused = control(model_.view().takeFocusRequest()))
+    QTimer::singleShot(0, refused, [refused] {
+      if (refused->isVisibleTo(refused->window())) refused->setFocus(Qt::OtherFocusReason);
+    });
   redrawing_ = false;
 }
 
