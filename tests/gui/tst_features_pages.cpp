@@ -3,6 +3,7 @@
 // focus, a page move blocked by a check, texts kept byte for byte, spin
 // boxes, lists without an item, tab captions.
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabBar>
@@ -17,6 +18,30 @@
 
 using namespace kpps;
 using namespace kpps::test;
+
+namespace {
+
+// A type-152 codeplug file as this program writes it: the factory defaults
+// with code 1 set.
+bool writeType152Codeplug(const QString& path) {
+  Codeplug codeplug;
+  codeplug.image.setPagerType(152);
+  codeplug.image.at(head::kPagerType) = 152;
+  codeplug.image.at(head::kVersion) = kOwnVersionBytes[0];
+  codeplug.image.at(head::kVersion + 1) = kOwnVersionBytes[1];
+  loadDefaultSettings(codeplug, 152);
+  SettingsStore& store = codeplug.store;
+  store.setText(Setting::frequency, "152.40000");
+  store.setText(Setting::frequency2, "152.40000");
+  store.set(Setting::freqBand, bandOfFrequency(152'400'000));
+  store.setText(Setting::code01, "0001234");
+  store.setText(Setting::function01, "AAAA");
+  store.set(Setting::codeType01, 0);
+  ScriptedOperator op;
+  return saveCodeplug(codeplug, path.toStdString(), op) == Result::Ok;
+}
+
+}  // namespace
 
 class FeaturesPagesTest : public QObject {
   Q_OBJECT
@@ -114,6 +139,29 @@ class FeaturesPagesTest : public QObject {
     QCOMPARE(spin->value(), 12);
     QCOMPARE(f.window->pages()->tabText(kFeaturesPage), QString("Features 2"));
     QVERIFY(!f.window->pages()->widget(kFeaturesPage)->isVisible());
+  }
+
+  // Pictures of both pages of a type-177 and a type-152 codeplug, written
+  // when KPPS_SCREENSHOT_DIR names a folder.
+  void pagePictures() {
+    const QString folder = qEnvironmentVariable("KPPS_SCREENSHOT_DIR");
+    for (int type : {177, 152}) {
+      if (type == 152) {
+        f.press(Qt::Key_F10);
+        const QString path = f.folder.filePath("pager152.cp");
+        QVERIFY(writeType152Codeplug(path));
+        f.window->openCodeplugFile(path);
+        QCOMPARE(store().get(Setting::pagerType), 152);
+      }
+      for (int page : {kFeaturesPage, kMoreFeaturesPage}) {
+        f.window->pages()->setCurrentIndex(page);
+        f.window->pages()->setFocus();  // no field shown while it is being edited
+        const QPixmap picture = f.window->grab();
+        QVERIFY(!picture.isNull());
+        const QString name = QString("page-%1-%2.png").arg(page == kFeaturesPage ? "features" : "more-features").arg(type);
+        if (!folder.isEmpty()) QVERIFY(picture.save(QDir(folder).filePath(name)));
+      }
+    }
   }
 };
 
