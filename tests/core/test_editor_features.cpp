@@ -319,6 +319,10 @@ TEST_F(EditorFeatures, TimeFieldsTakeTheirRangeOrKeepTheOldValue) {
 
 TEST_F(EditorFeatures, TimeUpdateCapcodeIsACodeOfTheSecureTypes) {
   loadWithPersonalCode(177);
+  store.set(Setting::TimeUpdateCapcodeEnable, 0);
+  type("ed_TimeUpdateCapcode", "0");  // an unused slot as a pager leaves it
+  EXPECT_TRUE(op.messages.empty());
+  store.set(Setting::TimeUpdateCapcodeEnable, 1);
   type("ed_TimeUpdateCapcode", "77");
   EXPECT_EQ(store.text(Setting::TimeUpdateCapcode), "0000077");
   EXPECT_TRUE(op.messages.empty());

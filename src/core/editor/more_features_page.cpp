@@ -146,8 +146,9 @@ int MoreFeaturesPage::verifyMoreFeaturesPage() {
     store_.set(Setting::showMemFull, 0);
   if (!personalCodeExists(store_, context_)) store_.set(Setting::showMemFull, 0);
 
-  // The time-update capcode is programmed into a code slot: only a valid address or none.
-  if (isSecure()) {
+  // While time update is on, its capcode is programmed as a code: only a
+  // valid address or none. (Off, the slot is marked unused whatever it holds.)
+  if (isSecure() && store_.get(Setting::TimeUpdateCapcodeEnable) == 1) {
     std::string code = store_.text(Setting::TimeUpdateCapcode);
     if (normaliseCode(code) == Result::InvalidCode) {
       operator_.showMessage(Result::InvalidCode);
