@@ -130,7 +130,9 @@ TEST(ServiceAdjust, OutOfRangeValuesAreNeverSent) {
 }
 
 // Read a virtual pager, change the four values and program: the pager's
-// image differs only in the hardware-tuned bytes and its checksum.
+// image differs only in the hardware-tuned bytes and its checksum. The pager
+// has been programmed by this program before (the first program writes the
+// type block its firmware needs).
 TEST(ServiceAdjustPty, ProgramChangesOnlyTheTunedBytes) {
   for (const int type : {152, 177}) {
     sim::PagerConfig config;
@@ -150,6 +152,8 @@ TEST(ServiceAdjustPty, ProgramChangesOnlyTheTunedBytes) {
     s.timings.storeCompletion2048 = Millis{150};
     s.timings.storeCompletion4096 = Millis{150};
     PagerLink link(line, clock, op, codeplug, s);
+    ASSERT_EQ(link.read(), Result::Ok) << type;
+    ASSERT_EQ(link.program(), Result::Ok) << type;
     ASSERT_EQ(link.read(), Result::Ok) << type;
     const std::vector<Byte> before = pager.image();
 

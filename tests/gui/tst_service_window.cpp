@@ -3,12 +3,15 @@
 // against virtual type-177 pagers on pseudo-terminals, F4 opening the
 // window only after a good read, the test commands, a receive mode, and F2
 // programming nothing but the hardware-tuned bytes.
+#include <functional>
 #include <memory>
 #include <set>
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QPixmap>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,8 +36,6 @@ using namespace kpps::test;
 namespace {
 
 const char* const kMissingPort = "/dev/ttyUSB_kpps_missing";
-
-QString textOf(int code) { return QString::fromStdString(messageFor(code).text); }
 
 std::unique_ptr<sim::VirtualPager> startPager(Byte keyByte = 0, int refusedBlocks = 0) {
   sim::PagerConfig config;
@@ -307,24 +308,34 @@ class ServiceWindowTest : public QObject {
   }
 
   // F2 of the service window: the pager's image before and after differs
-  // only in the hardware-tuned bytes and the checksum.
+  // only in the hardware-tuned bytes and the checksum. The pager has been
+  // programmed by this program before (the first program writes the type
+  // block its firmware needs).
   void programChangesOnlyTheTunedBytes() {
     auto pager = startPager();
     useLine(pager->portPath());
+    auto programWith = [&](const std::function<void(TFmService&)>& edit) {
+      bool closed = false;
+      whenModal<TFmService>([&](TFmService& w) {
+        f.dialogs->answers = {kAnswerYes};
+        w.findChild<QAction*>("smenuAdjust")->trigger();
+        edit(w);
+        w.findChild<QAction*>("smenuProgram")->trigger();
+        closed = !w.isVisible();
+        if (!closed) w.done(0);
+      });
+      f.press(Qt::Key_F4);
+      return closed;
+    };
+    QVERIFY(programWith([](TFmService&) {}));
     const std::vector<Byte> before = pager->image();
-    bool closed = false;
-    whenModal<TFmService>([&](TFmService& w) {
-      f.dialogs->answers = {kAnswerYes};
-      w.findChild<QAction*>("smenuAdjust")->trigger();
-      w.findChild<QComboBox*>("cb_secondAdjustValue")->setCurrentIndex(11);
-      w.findChild<QLineEdit*>("ed_lcdAdjust1")->setText("9");
-      w.findChild<QLineEdit*>("ed_IconContrastAdjustValue")->setText("0");
-      w.findChild<QAction*>("smenuProgram")->trigger();
-      closed = !w.isVisible();
-      if (!closed) w.done(0);
-    });
-    f.press(Qt::Key_F4);
-    QVERIFY2(closed, qPrintable(f.dialogs->lastText()));
+    f.dialogs->shown.clear();
+    QVERIFY2(programWith([](TFmService& w) {
+               w.findChild<QComboBox*>("cb_secondAdjustValue")->setCurrentIndex(11);
+               w.findChild<QLineEdit*>("ed_lcdAdjust1")->setText("9");
+               w.findChild<QLineEdit*>("ed_IconContrastAdjustValue")->setText("0");
+             }),
+             qPrintable(f.dialogs->lastText()));
     QCOMPARE(f.dialogs->lastText(), QString("Success!!"));
     QCOMPARE(f.page(), kHomePage);
     const std::vector<Byte> after = pager->image();
@@ -369,6 +380,33 @@ class ServiceWindowTest : public QObject {
     QCOMPARE(pager->record().programs, 0);
     QCOMPARE(shownCount(Result::BlockRefused), 1);
     QVERIFY(f.dialogs->lastText() != "Success!!");
+  }
+
+  // Pictures of the three pages, written when KPPS_SCREENSHOT_DIR names a folder.
+  void pagePictures() {
+    auto pager = startPager(0x10);
+    useLine(pager->portPath());
+    QList<QPixmap> pictures;
+    whenModal<TFmService>([&](TFmService& w) {
+      pictures << w.grab();
+      f.dialogs->answers = {kAnswerYes};
+      w.findChild<QAction*>("smenuAdjust")->trigger();
+      pictures << w.grab();
+      w.findChild<QAction*>("smenuExit")->trigger();
+      w.findChild<QAction*>("smenuTest")->trigger();
+      w.findChild<QRadioButton*>("rb_test3")->setChecked(true);
+      w.findChild<QAction*>("smenuCommand")->trigger();
+      pictures << w.grab();
+      w.close();
+    });
+    f.press(Qt::Key_F4);
+    QCOMPARE(pictures.size(), 3);
+    const QString folder = qEnvironmentVariable("KPPS_SCREENSHOT_DIR");
+    const char* names[] = {"service-main.png", "service-adjust.png", "service-test.png"};
+    for (int i = 0; i < 3; ++i) {
+      QVERIFY(!pictures[i].isNull());
+      if (!folder.isEmpty()) QVERIFY(pictures[i].save(QDir(folder).filePath(names[i])));
+    }
   }
 };
 
