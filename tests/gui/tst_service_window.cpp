@@ -37,9 +37,10 @@ namespace {
 
 const char* const kMissingPort = "/dev/ttyUSB_kpps_missing";
 
-std::unique_ptr<sim::VirtualPager> startPager(Byte keyByte = 0, int refusedBlocks = 0) {
+std::unique_ptr<sim::VirtualPager> startPager(Byte keyByte = 0, int refusedBlocks = 0, bool refuseTestMode = false) {
   sim::PagerConfig config;
   config.pagerType = 177;
+  config.refuseTestMode = refuseTestMode;
   config.storeTime = Millis{50};
   config.keyByte = keyByte;
   config.refusedBlocks = refusedBlocks;
@@ -293,6 +294,22 @@ class ServiceWindowTest : public QObject {
     QVERIFY(!f.window->isBusy());
   }
 
+  // A refused entry says so with its code, once, and stays on the Main page.
+  void refusedTestModeStaysOnMain() {
+    auto pager = startPager(0, 0, true);
+    useLine(pager->portPath());
+    int page = -1;
+    whenModal<TFmService>([&](TFmService& w) {
+      w.findChild<QAction*>("smenuTest")->trigger();
+      page = w.page();
+      w.close();
+    });
+    f.press(Qt::Key_F4);
+    QCOMPARE(page, int(TFmService::MainPage));
+    QCOMPARE(shownCount(Result::NoTestModeAck), 1);
+    QVERIFY(pager->record().testCommands.empty());  // no exit command for a pager not in test mode
+  }
+
   void quickPageShowsItsInformation() {
     auto pager = startPager();
     useLine(pager->portPath());
@@ -387,16 +404,20 @@ class ServiceWindowTest : public QObject {
     auto pager = startPager(0x10);
     useLine(pager->portPath());
     QList<QPixmap> pictures;
-    whenModal<TFmService>([&](TFmService& w) {
+    auto grab = [&](TFmService& w) {
+      QTest::qWait(50);  // the layout settles
       pictures << w.grab();
+    };
+    whenModal<TFmService>([&](TFmService& w) {
+      grab(w);
       f.dialogs->answers = {kAnswerYes};
       w.findChild<QAction*>("smenuAdjust")->trigger();
-      pictures << w.grab();
+      grab(w);
       w.findChild<QAction*>("smenuExit")->trigger();
       w.findChild<QAction*>("smenuTest")->trigger();
       w.findChild<QRadioButton*>("rb_test3")->setChecked(true);
       w.findChild<QAction*>("smenuCommand")->trigger();
-      pictures << w.grab();
+      grab(w);
       w.close();
     });
     f.press(Qt::Key_F4);

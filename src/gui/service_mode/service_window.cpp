@@ -135,8 +135,9 @@ TFmService::TFmService(MainWindow& window)
   for (int i = 0; i < 2; ++i) {
     panels_[i] = new QLabel(status);
     panels_[i]->setObjectName(QString("servicePanel%1").arg(i));
-    panels_[i]->setFixedWidth(kPanelWidths[i]);
-    status->addWidget(panels_[i]);
+    // At least the panel widths; the key list may need more in a larger font.
+    panels_[i]->setMinimumWidth(kPanelWidths[i]);
+    status->addWidget(panels_[i], i);
   }
   layout->addWidget(status);
 }
