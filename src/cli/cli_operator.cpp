@@ -13,31 +13,43 @@ namespace kpps::cli {
 void CliOperator::showMessage(int code, const MessageArgs& args) {
   endProgress();
   shown_.insert(code);
+  // The pager asked for a password nobody gave: say what to do rather than
+  // that the operator cancelled.
+  if (code == Result::Cancelled && passwordMissing_) {
+    std::fprintf(stderr, "kpps: error %d: the pager is protected by a password: give --password\n", code);
+    return;
+  }
   resultError(code, args);
 }
 
 int CliOperator::confirm(int code) {
   endProgress();
   const MessageText m = confirmationFor(code);
-  std::fprintf(stderr, "kpps: %s -> %s\n", oneLine(m.text).c_str(), yes_ ? "Yes" : "No");
-  return yes_ ? kAnswerYes : kAnswerNo;
+  bool yes = yes_;
+  // A missing or silent pager would otherwise be retried for ever.
+  if (yes && code == Result::ConfirmRetry) yes = retriesLeft_-- > 0;
+  std::fprintf(stderr, "kpps: %s -> %s\n", oneLine(m.text).c_str(), yes ? "Yes" : "No");
+  return yes ? kAnswerYes : kAnswerNo;
 }
 
 std::optional<std::string> CliOperator::askPassword(const std::string& prompt) {
   endProgress();
   if (password_) return password_;
   if (!::isatty(STDIN_FILENO)) {
-    std::fprintf(stderr, "kpps: the pager asks for its password (give --password)\n");
+    passwordMissing_ = true;
     return std::nullopt;
   }
   std::fprintf(stderr, "%s: ", prompt.c_str());
   std::string line;
-  if (!std::getline(std::cin, line)) return std::nullopt;
+  if (!std::getline(std::cin, line)) {
+    passwordMissing_ = true;
+    return std::nullopt;
+  }
   return line;
 }
 
 void CliOperator::progress(int percent, const std::string& status) {
-  if (!::isatty(STDERR_FILENO)) return;
+  if (!progressShown_ || !::isatty(STDERR_FILENO)) return;
   if (percent == lastPercent_ && status == lastStatus_) return;
   lastPercent_ = percent;
   lastStatus_ = status;

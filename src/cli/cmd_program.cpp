@@ -25,10 +25,7 @@ int runProgram(const LinkOptions& options) {
   }
   const int r = session.link().program();
   session.op().endProgress();
-  if (r != Result::Ok) {
-    if (r == Result::PortOpenFailed || session.op().wasShown(r)) return 1;
-    return resultError(r, session.link().messageArgs());
-  }
+  if (r != Result::Ok) return linkFailure(session, r);
   if (!session.link().lastBackup().empty())
     std::printf("kept the pager's codeplug in %s\n", session.link().lastBackup().c_str());
   std::printf("Success!! programmed %s into pager type %d, serial %s\n", options.input.c_str(),

@@ -17,10 +17,7 @@ int runRead(const LinkOptions& options) {
   if (!session.traceOk()) std::fprintf(stderr, "kpps: cannot write the trace %s\n", options.trace.c_str());
   const int r = session.link().read();
   session.op().endProgress();
-  if (r != Result::Ok) {
-    if (r == Result::PortOpenFailed || session.op().wasShown(r)) return 1;  // the port has said why
-    return resultError(r, session.link().messageArgs());
-  }
+  if (r != Result::Ok) return linkFailure(session, r);
   Codeplug& codeplug = session.codeplug();
   if (options.raw) {
     if (!writeRawImage(codeplug.image, options.output)) {

@@ -21,11 +21,7 @@ struct ServiceOptions {
   std::string annunciator = "ALL ON";
 };
 
-int failure(LinkSession& session, int code) {
-  session.op().endProgress();
-  if (code == Result::PortOpenFailed || session.op().wasShown(code)) return kExitFailed;  // said already
-  return resultError(code, session.link().messageArgs());
-}
+int failure(LinkSession& session, int code) { return linkFailure(session, code); }
 
 // Enters test mode and runs the test; the pager stays in test mode unless
 // the test leaves it ("exit", "standby") or a new handshake comes.

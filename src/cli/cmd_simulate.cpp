@@ -18,6 +18,7 @@ struct SimulateOptions {
   sim::PagerConfig config;
   std::filesystem::path link, imageFile;
   long storeMs = -1;  // -1: the pager's own store time
+  long swapMs = 0;
   std::string status;  // "B", "D" or "U"; empty: the pager's own
   bool noPace = false;
   std::string refusedMode;  // a service mode name
@@ -31,6 +32,7 @@ int runSimulate(SimulateOptions& options) {
   sim::PagerConfig& config = options.config;
   const std::filesystem::path& imageFile = options.imageFile;
   if (options.storeMs >= 0) config.storeTime = Millis(options.storeMs);
+  config.swapTime = Millis(options.swapMs);
   if (!options.status.empty()) config.statusOverride = options.status[0];
   if (!options.refusedMode.empty()) config.refusedMode = serviceModeNamed(options.refusedMode)->operation;
   config.keyByte = Byte(options.keyByte);
@@ -95,10 +97,15 @@ Command addSimulateCommand(CLI::App& kpps) {
                       "Start with this bare image (as written by kpps read --raw) instead of the factory codeplug")
       ->type_name("FILE");
   command->add_flag("--unprogrammed", config.unprogrammed, "The pager has never been programmed");
-  command->add_option("--store-ms", options->storeMs, "Time to store a programmed block, in ms (default 200)")
+  command->add_option("--store-ms", options->storeMs, "Time to store a programmed block, in ms (default 2000)")
       ->check(CLI::NonNegativeNumber)
       ->type_name("MS");
   command->add_flag("--no-pace", options->noPace, "Send at once instead of at the line's bit rate");
+  command->add_option("--swap-ms", options->swapMs,
+                      "A production line: after each programmed pager the fixture is empty for MS, then the next "
+                      "pager (next serial number) sits in it")
+      ->check(CLI::NonNegativeNumber)
+      ->type_name("MS");
   const std::string faults = "Faults";
   command->add_flag("--no-answer", config.noAnswer, "Never answer")->group(faults);
   command->add_option("--silence-after", config.silenceAfter, "Stop sending after N bytes")
@@ -110,6 +117,13 @@ Command addSimulateCommand(CLI::App& kpps) {
       ->type_name("N")
       ->group(faults);
   command->add_option("--refuse", config.refusedBlocks, "Refuse the first N programmed blocks")
+      ->type_name("N")
+      ->group(faults);
+  command->add_flag("--echo-checksum", config.echoChecksum,
+                    "Echo the checksum byte after a programmed block before answering it")
+      ->group(faults);
+  command->add_option("--hang-up-after", config.hangUpAfter,
+                      "Hang up the line after sending N bytes, as an adapter pulled out")
       ->type_name("N")
       ->group(faults);
   command->add_option("--status", options->status, "Send this status byte in every frame")

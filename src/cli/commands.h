@@ -28,6 +28,7 @@ Command addDiffCommand(CLI::App& kpps);      // kpps diff A.cp B.cp
 Command addPortsCommand(CLI::App& kpps);     // kpps ports
 Command addReadCommand(CLI::App& kpps);      // kpps read --port DEV -o OUT.cp
 Command addProgramCommand(CLI::App& kpps);   // kpps program FILE.cp --port DEV
+Command addProgramSeriesCommand(CLI::App& kpps);  // kpps program-series FILE.cp --port DEV ... --count N
 Command addServiceCommand(CLI::App& kpps);   // kpps service --port DEV --test NAME | --mode NAME
 Command addSimulateCommand(CLI::App& kpps);  // kpps simulate [options]
 Command addConvertCommand(CLI::App& kpps);   // kpps convert IN [--to vanta|orrin] -o OUT.cp

@@ -26,6 +26,8 @@ struct LinkOptions {
   std::optional<std::string> password;
   std::filesystem::path trace;
   bool yes = false;
+  int retries = 3;  // with --yes: how often a pager that does not answer is tried again
+  bool fullWaits = false;
   bool raw = false;  // the file is the bare image bytes, not a ".cp" file
   unsigned rate = 57600;
   std::filesystem::path backups;
@@ -34,8 +36,13 @@ struct LinkOptions {
 };
 
 // Adds the options that kpps read and kpps program share: --port (required),
-// --password, --trace, --rate, --backups and --yes.
-void addLinkOptions(CLI::App& command, LinkOptions& options);
+// --password, --trace, --rate, --backups, --yes, --retries and --full-waits.
+// Without `withPort` the command adds its own --port.
+void addLinkOptions(CLI::App& command, LinkOptions& options, bool withPort = true);
+
+// The exit status of a failed pager operation, after telling why unless
+// that has been told already.
+int linkFailure(class LinkSession& session, int code);
 
 class LinkSession {
  public:

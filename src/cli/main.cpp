@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
   CLI::App kpps;
   std::vector<Command> commands;
   for (auto add : {addInfoCommand, addDumpCommand, addEditCommand, addDiffCommand, addPortsCommand,
-                   addReadCommand, addProgramCommand, addServiceCommand, addSimulateCommand, addConvertCommand})
+                   addReadCommand, addProgramCommand, addProgramSeriesCommand, addServiceCommand, addSimulateCommand, addConvertCommand})
     commands.push_back(add(kpps));
   CLI::App& completion = addCompletionCommand(kpps);
   describeProgram(kpps);

@@ -1,6 +1,7 @@
 #include "pager_commands.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QMenu>
 #include <QProgressBar>
 #include <QTabWidget>
@@ -11,6 +12,7 @@
 #include "dialogs.h"
 #include "dialogs/memory_sn_dialog.h"
 #include "editor/editor_model.h"
+#include "editor/program_series.h"
 #include "editor_pages.h"
 #include "link/clock.h"
 #include "link/link_codes.h"
@@ -22,6 +24,7 @@
 #include "main_status_bar.h"
 #include "main_window.h"
 #include "codec/decoder/decoder_params.h"
+#include "sequential_log.h"
 #include "codec/prompts/prompt_codec.h"
 #include "service_mode/service_window.h"
 #include "window_messages.h"
@@ -190,7 +193,15 @@ void PagerCommands::writePager() {
     return;
 
   const QString status = kProgramming + QString::fromStdString(rateText(state.comm.configuredRateCommand));
+  SeriesLogEntry entry;
+  if (sequential) {
+    entry.port = state.comm.portName;
+    entry.codes = advancingCodes(codeplug);
+    entry.inventoryNumber = codeplug.store.text(Setting::ICN);
+  }
+  const auto started = std::chrono::steady_clock::now();
   const int programmed = runOperation(Operation::Program, status).result;
+  if (sequential) logSequentialWrite(entry, programmed, started);
   // The program operation has shown its own failures.
   const bool success = programmed == Result::Ok;
 
@@ -208,6 +219,16 @@ void PagerCommands::writePager() {
     window_.applyMenuState();
     state.pagerType = kNoPagerType;
   }
+}
+
+void PagerCommands::logSequentialWrite(SeriesLogEntry& entry, int result,
+                                       std::chrono::steady_clock::time_point started) {
+  entry.result = result;
+  entry.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  entry.time = QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss").toStdString();
+  entry.serialNumber = window_.codeplug().pager.serialNumber;
+  if (!log_) log_ = new SequentialLog(&window_);
+  log_->add(entry);
 }
 
 int PagerCommands::openMemoryDialog() {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include <QObject>
+#include <chrono>
 
 #include "link/link_timings.h"
 #include "app/operator.h"
@@ -15,6 +16,8 @@ namespace kpps {
 class LinkWorker;
 class MainWindow;
 class PagerLink;
+class SequentialLog;
+struct SeriesLogEntry;
 class TDComm;
 struct LinkSettings;
 
@@ -46,6 +49,9 @@ class PagerCommands : public QObject {
   // A pager operation is running on the worker thread.
   bool running() const;
 
+  // The log of the pagers written in sequential mode; null before the first.
+  SequentialLog* sequentialLog() const { return log_; }
+
  private:
   struct Outcome {
     int result = 0;
@@ -60,12 +66,15 @@ class PagerCommands : public QObject {
   // F5 and F6: read the pager unless the last read serves, then open the editor.
   void openEditorForProgramming();
   void showMemoryStrings();
+  // One line of the sequential log for a write that began at `started`.
+  void logSequentialWrite(SeriesLogEntry& entry, int result, std::chrono::steady_clock::time_point started);
   int openMemoryDialog();
 
   MainWindow& window_;
   LinkWorker* worker_;
   LinkTimings timings_;
   TDComm* port_ = nullptr;  // the running operation's port, for the memory dialog
+  SequentialLog* log_ = nullptr;  // owned by the window
 };
 
 }  // namespace kpps

@@ -29,8 +29,12 @@
 //   the status byte; after the password (for "Y") the access byte; then the
 //   block (frame length bytes) is received with echo, then its checksum byte.
 //   A checksum that does not match is answered 0x15; otherwise 0x06, and
-//   after the time to store it (`storeTime`; 10 ms for the clock) one more
-//   0x06 as the completion byte. "U" does not stop a program frame.
+//   after the time to store it (`storeTime`, 2 s unless configured; 10 ms
+//   for the clock) one more 0x06 as the completion byte. "U" does not stop
+//   a program frame. `echoChecksum` makes the pager echo the checksum byte
+//   before its answer.
+// - `hangUpAfter` makes the line hang up, as a USB adapter pulled out of
+//   the port would: the pseudo-terminal closes.
 // - A stored block is kept as the pager's image for the next read. The pager
 //   keeps its image so that its bytes add up to 0xFF: when the block received
 //   does not, its last byte is adjusted.
@@ -47,12 +51,16 @@
 //   does a handshake, which is heard at 4800 bit/s as well.
 // - Options that change the pager's image (a programmed block) do not
 //   change its password or serial number: those come from the configuration.
+// - `swapTime` plays a production line: after each programmed pager (its
+//   clock set, or its block refused) the fixture is empty for that long,
+//   then a fresh pager with the next serial number sits in it.
 #include "pager_model.h"
 
 #include <algorithm>
 
 #include "codeplug/codeplug_image.h"
 #include "default_codeplug.h"
+#include "editor/inventory_number.h"
 #include "codeplug/pager_types.h"
 #include "link/command_frame.h"
 #include "link/exchange.h"
@@ -101,7 +109,8 @@ PagerModel::PagerModel(PagerConfig config)
       attemptsLeft_(config_.passwordAttempts),
       badChecksumReads_(config_.badChecksumReads),
       refusedBlocks_(config_.refusedBlocks),
-      droppedClosingEchoes_(config_.droppedClosingEchoes) {
+      droppedClosingEchoes_(config_.droppedClosingEchoes),
+      serialNumber_(config_.serialNumber) {
   image_.resize(blockLength(config_.pagerType), 0xFF);
 }
 
@@ -114,6 +123,8 @@ void PagerModel::toIdle() {
 }
 
 void PagerModel::send(Byte value, Millis delay) {
+  if (config_.hangUpAfter >= 0 && sent_ >= config_.hangUpAfter) hungUp_ = true;
+  if (hungUp_) return;
   if (config_.silenceAfter >= 0 && sent_ >= config_.silenceAfter) return;
   ++sent_;
   out_.push_back({value, bitRate_, delay});
@@ -147,7 +158,8 @@ void PagerModel::tick(Millis now) {
 
 std::vector<PagerOutput> PagerModel::receive(Byte value, Millis now) {
   out_.clear();
-  if (config_.noAnswer) return {};
+  if (config_.noAnswer || hungUp_) return {};
+  if (absentUntil_ && now < *absentUntil_) return {};  // the fixture is empty
   tick(now);
   lastReceived_ = now;
   if (inTestMode() && isRateCommand(value)) toIdle();  // a new handshake ends test mode
@@ -214,7 +226,7 @@ void PagerModel::onFrame() {
     if (op == 0x66) send(Byte(config_.memorySizeKB));
     sendBytes(identityRecord());
     std::vector<Byte> serial(20, 0);
-    for (std::size_t i = 0; i < 10; ++i) serial[i] = i < config_.serialNumber.size() ? Byte(config_.serialNumber[i]) : ' ';
+    for (std::size_t i = 0; i < 10; ++i) serial[i] = i < serialNumber_.size() ? Byte(serialNumber_[i]) : ' ';
     sendBytes(serial);
     const Byte st = statusByte();
     send(st);
@@ -333,11 +345,13 @@ void PagerModel::sendCodeplug() {
 }
 
 void PagerModel::onBlockComplete(Byte checksum) {
+  if (config_.echoChecksum) send(checksum);
   const bool refused = refusedBlocks_ > 0;
   if (refused) --refusedBlocks_;
   if (refused || checksum != sum8(received_)) {
     send(status::kRefused);
     toIdle();
+    if (pending_ != 0x00) swapAfterProgramming(*lastReceived_);
     return;
   }
   send(status::kAck);
@@ -346,6 +360,9 @@ void PagerModel::onBlockComplete(Byte checksum) {
     record_.clockAddress = frameAddress_;
     std::copy_n(received_.begin(), std::min<std::size_t>(5, received_.size()), record_.clockBytes.begin());
     send(status::kAck, kClockStoreTime);
+    toIdle();
+    swapAfterProgramming(*lastReceived_);
+    return;
   } else {
     image_ = received_;
     image_.resize(blockLength(config_.pagerType), 0xFF);
@@ -353,9 +370,21 @@ void PagerModel::onBlockComplete(Byte checksum) {
     unprogrammed_ = false;
     ++record_.programs;
     record_.lastBlockRate = bitRate_;
-    send(status::kAck, config_.storeTime);
+    send(config_.completionByte, config_.storeTime);
   }
   toIdle();
+}
+
+void PagerModel::swapAfterProgramming(Millis now) {
+  if (config_.swapTime.count() <= 0) return;
+  absentUntil_ = now + config_.swapTime;
+  serialNumber_ = nextInventoryNumber(serialNumber_);  // the digits at the end count up
+  PagerConfig next = config_;
+  next.serialNumber = serialNumber_;
+  image_ = config_.image.empty() ? generatedImage(next) : config_.image;
+  image_.resize(blockLength(config_.pagerType), 0xFF);
+  unprogrammed_ = config_.unprogrammed;
+  refusedBlocks_ = 0;
 }
 
 }  // namespace kpps::sim

@@ -31,6 +31,9 @@ struct PagerConfig {
   int badChecksumReads = 0;        // this many block reads carry a wrong checksum
   int refusedBlocks = 0;           // this many programmed blocks are refused (0x15)
   char statusOverride = 0;         // 'B', 'D' or 'U' as the status byte of every frame
+  bool echoChecksum = false;       // echoes the checksum byte after a block before answering it
+  Byte completionByte = 0x06;      // sent once a programmed block is stored
+  long hangUpAfter = -1;           // the line hangs up after this many bytes sent (-1 never)
 
   // Test mode.
   bool refuseTestMode = false;     // answers the test-mode entry 0x15 instead of "."
@@ -39,7 +42,11 @@ struct PagerConfig {
   Byte ramPattern = 'A';           // the pattern byte of the RAM test
   int droppedClosingEchoes = 0;    // this many closing bytes of test commands are not echoed
 
-  Millis storeTime{200};           // time to store a programmed block
+  Millis storeTime{2000};          // time to store a programmed block
+  // A production line: after each programmed pager (clock set or block
+  // refused) the pager is taken out for this long and the next one, with
+  // the next serial number, is seated. 0: the same pager stays.
+  Millis swapTime{0};
   Millis idleReset{1500};          // silence after which the pager waits for a handshake again
 };
 
@@ -76,6 +83,8 @@ class PagerModel {
  public:
   explicit PagerModel(PagerConfig config);
 
+  const std::string& serialNumber() const { return serialNumber_; }
+
   // The bytes the pager sends in answer to one byte received at `now`.
   std::vector<PagerOutput> receive(Byte value, Millis now);
 
@@ -94,6 +103,8 @@ class PagerModel {
   const PagerRecord& record() const { return record_; }
   const PagerConfig& config() const { return config_; }
   bool unprogrammed() const { return unprogrammed_; }
+  // The line hung up (`hangUpAfter`): nothing more is heard or sent.
+  bool hungUp() const { return hungUp_; }
 
   // The factory codeplug of the configured type (default settings, serial
   // number and password; see default_codeplug.h), its bytes adding up to 0xFF.
@@ -114,6 +125,7 @@ class PagerModel {
   void onModeFrame(Byte sub);
   void onTestCommand(Byte command);
   void onTestClosing(Byte closing);
+  void swapAfterProgramming(Millis now);
   Byte statusByte() const;
   std::vector<Byte> identityRecord() const;
 
@@ -135,6 +147,9 @@ class PagerModel {
   Byte testCommand_ = 0;        // the test command waiting for its closing byte
   int droppedClosingEchoes_;
   long sent_ = 0;
+  std::string serialNumber_;
+  std::optional<Millis> absentUntil_;  // no pager in the fixture until then
+  bool hungUp_ = false;
   std::vector<PagerOutput> out_;
   PagerRecord record_;
 };

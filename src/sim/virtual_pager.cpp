@@ -147,6 +147,19 @@ void VirtualPager::run() {
       while (::write(master_, &o.value, 1) < 0 && errno == EINTR) {
       }
     }
+    bool hungUp = false;
+    {
+      std::lock_guard lock(mutex_);
+      hungUp = model_.hungUp();
+    }
+    if (hungUp) {
+      // The adapter is gone: both ends of the pseudo-terminal close, and
+      // the programmer's open side sees the hang-up.
+      ::close(slave_);
+      ::close(master_);
+      slave_ = master_ = -1;
+      return;
+    }
   }
 }
 

@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <sstream>
 #include <memory>
 #include <thread>
 
@@ -34,6 +36,7 @@ std::string slurp(const fs::path& path) {
 class Simulator {
  public:
   Simulator(const fs::path& folder, std::vector<std::string> options) : port_(folder / "port") {
+    fs::create_directories(folder);
     std::vector<std::string> argv = {KPPS_CLI_PATH, "simulate", "--link", port_.string(), "--store-ms", "20"};
     argv.insert(argv.end(), options.begin(), options.end());
     std::vector<char*> raw;
@@ -148,6 +151,113 @@ TEST_F(CliLink, MissingPortAndUsage) {
   EXPECT_EQ(kpps("read --raw -o x.bin --port " + (folder / "nothing").string()), 1);
   EXPECT_NE(errors().find("Can not open com port."), std::string::npos) << errors();
   EXPECT_EQ(kpps("read -o x.bin"), 2);  // no --port
+}
+
+size_t occurrences(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+TEST_F(CliLink, YesRetriesAPagerThatDoesNotAnswerOnlyAsOftenAsAsked) {
+  Simulator sim(folder, {"--type", "152", "--garbage"});  // every handshake fails at once
+  ASSERT_TRUE(sim.running());
+  EXPECT_EQ(kpps("read --raw -o " + (folder / "x.bin").string() + " --port " + sim.port() + " --yes --retries 2"),
+            1);
+  EXPECT_EQ(occurrences(errors(), "retry, -> Yes"), 2u) << errors();
+  EXPECT_EQ(occurrences(errors(), "retry, -> No"), 1u) << errors();
+  EXPECT_NE(errors().find("kpps: error -16: Pager is not responding."), std::string::npos) << errors();
+}
+
+TEST_F(CliLink, ProtectedPagerWithoutPasswordAsksForIt) {
+  Simulator sim(folder, {"--type", "152", "--password", "RIGHT"});
+  ASSERT_TRUE(sim.running());
+  const std::string port = " --port " + sim.port(), file = (folder / "x.cp").string();
+  ASSERT_EQ(kpps("read -o " + file + port + " --password RIGHT"), 0) << errors();
+  for (const std::string& command : {"read --raw -o " + (folder / "x.bin").string(), "program " + file}) {
+    SCOPED_TRACE(command);
+    EXPECT_EQ(kpps(command + port + " </dev/null"), 1);
+    EXPECT_NE(errors().find("give --password"), std::string::npos) << errors();
+    EXPECT_EQ(errors().find("Cancel key"), std::string::npos) << errors();
+  }
+}
+
+TEST_F(CliLink, HangUpSaysTheAdapterWasDisconnected) {
+  Simulator sim(folder, {"--type", "152", "--hang-up-after", "300"});
+  ASSERT_TRUE(sim.running());
+  EXPECT_EQ(kpps("read --raw -o " + (folder / "x.bin").string() + " --port " + sim.port() + " --yes"), 1);
+  EXPECT_NE(errors().find("kpps: error -140:"), std::string::npos) << errors();
+  EXPECT_NE(errors().find("disconnected"), std::string::npos) << errors();
+}
+
+TEST_F(CliLink, RateIsOneTheSetupOffers) {
+  for (const char* rate : {"abc", "12345", "0"}) {
+    EXPECT_EQ(kpps(std::string("read -o x.cp --port /dev/null --rate ") + rate), 2) << rate;
+    EXPECT_NE(errors().find("--rate"), std::string::npos) << errors();
+  }
+}
+
+// The log's lines after its header, split into their fields.
+std::vector<std::vector<std::string>> logLines(const std::string& text) {
+  std::vector<std::vector<std::string>> lines;
+  std::istringstream in(text);
+  std::string line;
+  std::getline(in, line);
+  EXPECT_EQ(line, "time,port,serial,codes,inventory,result,seconds");
+  while (std::getline(in, line)) {
+    std::vector<std::string> fields;
+    std::istringstream f(line);
+    std::string field;
+    while (std::getline(f, field, ',')) fields.push_back(field);
+    lines.push_back(fields);
+  }
+  return lines;
+}
+
+TEST_F(CliLink, ProgramSeriesOnTwoFixtures) {
+  // The second fixture's first pager refuses its block: its codes go to the
+  // next pager, wherever that sits.
+  Simulator a(folder / "a", {"--type", "152", "--serial", "KSA0000001"});
+  Simulator b(folder / "b", {"--type", "152", "--serial", "KSB0000001", "--refuse", "1"});
+  ASSERT_TRUE(a.running() && b.running());
+  const fs::path read = folder / "pager.cp", first = folder / "first.cp", log = folder / "series.csv";
+  ASSERT_EQ(kpps("read -o " + read.string() + " --port " + a.port()), 0) << errors();
+  {
+    testing::ScriptedOperator op;
+    const auto codeplug = std::make_unique<Codeplug>();
+    ASSERT_EQ(loadCodeplug(*codeplug, read, op), Result::Ok);
+    for (int n = 1; n <= 16; ++n) codeplug->store.setText(nthSetting(Setting::code01, n), "       ");
+    codeplug->store.setText(Setting::code01, "0001000");
+    codeplug->store.set(Setting::codeType01, 0);  // Individual
+    codeplug->store.setText(Setting::ICN, "INV0000010");
+    ASSERT_EQ(saveCodeplug(*codeplug, first, op), Result::Ok);
+  }
+  std::ofstream(folder / "seated") << std::string(10, '\n');  // the operator presses Enter for each pager
+  ASSERT_EQ(kpps("program-series " + first.string() + " --port " + a.port() + " --port " + b.port() +
+                 " --count 3 --increment 2 --log " + log.string() + " <" + (folder / "seated").string()),
+            0)
+      << errors();
+
+  const auto lines = logLines(slurp(log));
+  ASSERT_EQ(lines.size(), 4u) << slurp(log);
+  std::map<std::string, std::string> programmed;  // codes -> inventory number
+  std::vector<std::string> failedCodes;
+  for (const auto& fields : lines) {
+    ASSERT_EQ(fields.size(), 7u);
+    EXPECT_TRUE(fields[1] == a.port() || fields[1] == b.port()) << fields[1];
+    if (fields[5] == "0") {
+      EXPECT_TRUE(programmed.emplace(fields[3], fields[4]).second) << "two pagers got " << fields[3];
+    } else {
+      EXPECT_EQ(fields[5], "-25");
+      EXPECT_EQ(fields[1], b.port());
+      EXPECT_EQ(fields[2], "KSB0000001");
+      failedCodes.push_back(fields[3]);
+    }
+  }
+  EXPECT_EQ(programmed, (std::map<std::string, std::string>{
+                            {"0001000", "INV0000010"}, {"0001002", "INV0000011"}, {"0001004", "INV0000012"}}));
+  ASSERT_EQ(failedCodes.size(), 1u);
+  EXPECT_EQ(programmed.count(failedCodes[0]), 1u);  // the failed pager's codes went to another pager
 }
 
 TEST_F(CliLink, ServiceTestsAndModes) {

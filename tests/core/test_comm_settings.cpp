@@ -4,6 +4,7 @@
 
 #include "app/comm_settings.h"
 #include "app/comm_setup.h"
+#include "link/link_settings.h"
 #include "link/pager_password.h"
 #include "app/password_prompt.h"
 #include "common/password_scrambler.h"
@@ -18,7 +19,7 @@ TEST(CommSettings, FirstStartWritesEveryDefault) {
   MemorySettingsStore store;
   const CommSettings s = readCommSettings(store);
 
-  EXPECT_EQ(store.values().size(), 7u);
+  EXPECT_EQ(store.values().size(), 8u);
   EXPECT_EQ(store.getString("Port"), "COM1");
   EXPECT_EQ(store.getInteger("BaudRate"), 4800);
   EXPECT_EQ(store.getInteger("Parity"), 0);
@@ -26,7 +27,8 @@ TEST(CommSettings, FirstStartWritesEveryDefault) {
   EXPECT_EQ(store.getInteger("StopBits"), 0);
   EXPECT_EQ(store.getString("Software Password"), "");
   EXPECT_EQ(store.getString("WorkFiles Path"), "");
-  EXPECT_EQ(s, (CommSettings{"COM1", 4800, 0, 3, 0, "", ""}));
+  EXPECT_EQ(store.getInteger("Full Storage Wait"), 0);
+  EXPECT_EQ(s, (CommSettings{"COM1", 4800, 0, 3, 0, "", "", false}));
 
   // No password stored: the prompt is not shown and the program goes on.
   bool asked = false;
@@ -51,7 +53,7 @@ TEST(CommSettings, MissingValuesOfAnExistingKeyGetDefaultsOthersAreKept) {
   EXPECT_EQ(store.getInteger("StopBits"), 0);
   // The key existed, so the setup dialog's first-use rate does not apply.
   EXPECT_EQ(s.bitRate, 4800);
-  EXPECT_EQ(store.values().size(), 7u);
+  EXPECT_EQ(store.values().size(), 8u);
 }
 
 TEST(CommSettings, SetupOnAMissingKeyCreatesItWith57600) {
@@ -141,6 +143,7 @@ TEST_F(CommSetupApply, ApplyStoresLongPortNamesWithTheDevicePathAndReopensWithou
   c.dataBitsItem = 2;
   c.stopBitsItem = 1;
   c.softwarePassword = "PW";
+  c.fullStorageWait = true;
   applySetup(store, c, live, kExeFolder);
 
   EXPECT_EQ(store.getString("Port"), "\\\\.\\COM12");
@@ -148,12 +151,14 @@ TEST_F(CommSetupApply, ApplyStoresLongPortNamesWithTheDevicePathAndReopensWithou
   EXPECT_EQ(store.getInteger("Parity"), 2);
   EXPECT_EQ(store.getInteger("DataSize"), 2);
   EXPECT_EQ(store.getInteger("StopBits"), 1);
-  EXPECT_EQ(live, (CommConfiguration{"\\\\.\\COM12", 19200, 2, 2, 1, 0xA4, std::string(kExeFolder)}));
+  EXPECT_EQ(store.getInteger("Full Storage Wait"), 1);
+  EXPECT_EQ(live, (CommConfiguration{"\\\\.\\COM12", 19200, 2, 2, 1, 0xA4, std::string(kExeFolder), true}));
+  EXPECT_TRUE(linkSettingsFor(live, {}).timings.fullStorageWait);
 
   const SetupChoices reopened = openSetup(store, live, kExeFolder);
   EXPECT_EQ(reopened.portName, "COM12");
   EXPECT_EQ(reopened.softwarePassword, "PW");
-  EXPECT_EQ(reopened, (SetupChoices{"COM12", 2, 2, 2, 1, "PW", std::string(kExeFolder)}));
+  EXPECT_EQ(reopened, (SetupChoices{"COM12", 2, 2, 2, 1, "PW", std::string(kExeFolder), true}));
 }
 
 TEST_F(CommSetupApply, ApplyWithAnEmptyArchivePathStoresTheExecutablesFolder) {

@@ -505,5 +505,111 @@ TEST(LinkTestMode, ModesAndTheirInformationCodes) {
   EXPECT_EQ(b.link.testMode(kOpEnterTestMode), Result::NoTestModeAck);
 }
 
+// The virtual time one program operation takes.
+Millis programTime(ProgramBench& b, int& result) {
+  const Millis start = b.clock.now();
+  result = b.link.program();
+  return b.clock.now() - start;
+}
+
+TEST(LinkProgram, CompletionByteIsTakenWhenThePagerSendsIt) {
+  struct Case {
+    int type;
+    bool fullWait;
+  };
+  for (const Case c : {Case{177, false}, Case{152, false}, Case{177, true}, Case{152, true}}) {
+    SCOPED_TRACE(std::to_string(c.type) + (c.fullWait ? " full wait" : ""));
+    PagerConfig config = pagerOf(c.type);
+    config.storeTime = Millis{1000};
+    ProgramBench b(config);
+    LinkSettings s = Bench::settings(57600);
+    s.timings.fullStorageWait = c.fullWait;
+    PagerLink link(b.line, b.clock, b.op, b.codeplug, s);
+    b.editedImage();
+    const Millis start = b.clock.now();
+    ASSERT_EQ(link.program(), Result::Ok);
+    const Millis took = b.clock.now() - start;
+    const Millis store = c.type == 177 ? s.timings.storeCompletion4096 : s.timings.storeCompletion2048;
+    if (c.fullWait) EXPECT_GE(took, store);
+    else EXPECT_LT(took, store);
+    EXPECT_GE(took, config.storeTime);
+    EXPECT_EQ(b.pager.record().programs, 1);
+    EXPECT_EQ(b.pager.record().clockSets, 1);
+  }
+}
+
+TEST(LinkProgram, CompletionThatNeverComesIsNotResponding) {
+  PagerConfig config = pagerOf(152);
+  config.storeTime = Millis{60000};  // longer than the longest store time
+  ProgramBench b(config);
+  b.editedImage();
+  EXPECT_EQ(b.link.program(), Result::LowerTheRate);
+  EXPECT_EQ(b.pager.record().clockSets, 0);
+}
+
+TEST(LinkProgram, RefusalsAreNeverSuccess) {
+  struct Case {
+    const char* what;
+    bool echoChecksum;
+    int refusedBlocks;
+    Byte completion;
+    int result;
+  };
+  const Case cases[] = {
+      {"echoed checksum, block refused", true, 1, status::kAck, Result::BlockRefused},
+      {"refusal as the completion byte", false, 0, status::kRefused, Result::BlockRefused},
+      {"echoed checksum, block taken", true, 0, status::kAck, Result::Ok},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PagerConfig config = pagerOf(152);
+    config.echoChecksum = c.echoChecksum;
+    config.refusedBlocks = c.refusedBlocks;
+    config.completionByte = c.completion;
+    config.storeTime = Millis{5000};
+    ProgramBench b(config);
+    b.editedImage();
+    int r = 0;
+    const Millis took = programTime(b, r);
+    EXPECT_EQ(r, c.result);
+    if (c.result == Result::Ok) {
+      // The echo was not taken for the block answer, so the answer was not
+      // taken for the completion: the pager's store time was waited for.
+      EXPECT_GE(took, config.storeTime);
+      EXPECT_EQ(b.pager.record().clockSets, 1);
+      EXPECT_TRUE(b.op.shown.empty());
+    } else {
+      EXPECT_EQ(b.op.shown, std::vector<int>{Result::BlockRefused});
+      EXPECT_EQ(b.pager.record().clockSets, 0);
+    }
+  }
+}
+
+TEST(LinkRead, HangUpEndsTheReadAtOnce) {
+  for (const long after : {5L, 300L}) {  // in the first handshake, in the block
+    SCOPED_TRACE(after);
+    PagerConfig c = pagerOf(152);
+    c.hangUpAfter = after;
+    Bench b(c);
+    b.op.answers = {kAnswerYes};
+    EXPECT_EQ(b.link.read(), Result::LineDisconnected);
+    EXPECT_TRUE(b.op.confirmations.empty());  // no retry is offered for a dead line
+    EXPECT_EQ(b.pager.record().handshakes, after == 5 ? 1 : 3);
+  }
+}
+
+TEST(LinkRead, Type177ReadLosesNoByteTimeout) {
+  // Paced as on the wire: the byte the identify leaves behind would arrive
+  // after the read's first purge and put the handshake polls out of step.
+  Bench b(pagerOf(177));
+  b.line.pace = true;
+  std::ostringstream trace;
+  TracingSerialLine traced(b.line, trace);
+  PagerLink link(traced, b.clock, b.op, b.codeplug, Bench::settings(57600));
+  ASSERT_EQ(link.read(), Result::Ok);
+  EXPECT_EQ(trace.str().find("rx timeout"), std::string::npos) << trace.str().substr(0, 2000);
+  EXPECT_TRUE(b.imageMatchesPager());
+}
+
 }  // namespace
 }  // namespace kpps

@@ -157,6 +157,16 @@ TEST(LinkPty, TimeoutAt57600AsksToLowerTheRate) {
   EXPECT_EQ(b.link->read(), Result::LowerTheRate);
 }
 
+TEST(LinkPty, AdapterPulledOutEndsTheReadAsDisconnected) {
+  PagerConfig c = pagerOf(152);
+  c.hangUpAfter = 300;  // inside the block
+  PtyBench b(c);
+  ASSERT_TRUE(b.started);
+  b.op.answers = {kAnswerYes};
+  EXPECT_EQ(b.link->read(), Result::LineDisconnected);
+  EXPECT_TRUE(b.op.confirmations.empty());
+}
+
 TEST(LinkPty, MissingDeviceSaysWhy) {
   PosixSerialLine line;
   line.setBitRate(4800);

@@ -15,6 +15,7 @@
 #include "modal_dialog.h"
 #include "main_status_bar.h"
 #include "pager_commands.h"
+#include "sequential_log.h"
 
 #ifndef Q_MOC_RUN
 #include "codeplug/band_split.h"
@@ -205,6 +206,19 @@ class PagerCommandsTest : public QObject {
     QCOMPARE(QString::fromStdString(decoded(*pagers[2])->store.text(Setting::ICN)).trimmed(), QString("102"));
     QCOMPARE(f.edit("ed_ICN")->text().trimmed(), QString("103"));
     QCOMPARE(successes(), 0);
+    // One log line per pager, as kpps program-series writes them.
+    QVERIFY(w.pagerCommands().sequentialLog());
+    const QStringList log = w.pagerCommands().sequentialLog()->text().split('\n');
+    QCOMPARE(log.size(), 4);
+    QCOMPARE(log[0], QString("time,port,serial,codes,inventory,result,seconds"));
+    for (int i = 0; i < 3; ++i) {
+      const QStringList fields = log[i + 1].split(',');
+      QCOMPARE(fields.size(), 7);
+      QCOMPARE(fields[1], QString::fromStdString(pagers[std::size_t(i)]->portPath()));
+      QCOMPARE(fields[3], QString("%1").arg(1000 + kIncrement * i, 7, 10, QChar('0')));
+      QCOMPARE(fields[4], QString::number(100 + i));
+      QCOMPARE(fields[5], QString("0"));
+    }
   }
 
   void failedSequentialWriteAdvancesNothing() {
@@ -216,6 +230,12 @@ class PagerCommandsTest : public QObject {
     QCOMPARE(successes(), 0);
     QVERIFY(!f.dialogs->shown.empty());  // the refusal was reported
     QCOMPARE(code1(f.window->codeplug().store), 1000);
+    QVERIFY(f.window->pagerCommands().sequentialLog());
+    // The log tells which codes the failed pager was to get; they stay for the next.
+    const QStringList fields = f.window->pagerCommands().sequentialLog()->text().split('\n').last().split(',');
+    QCOMPARE(fields.size(), 7);
+    QCOMPARE(fields[3], QString("0001000"));
+    QCOMPARE(fields[5], QString::number(Result::BlockRefused));
     QCOMPARE(f.page(), 0);
   }
 

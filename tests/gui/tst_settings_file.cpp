@@ -36,8 +36,8 @@ void TestSettingsFile::keyIsOneGroupNamedAsTheKey() {
   file.beginGroup(groups.front());
   QStringList names = file.childKeys();
   names.sort();
-  QCOMPARE(names, QStringList({"BaudRate", "DataSize", "Parity", "Port", "Software Password", "StopBits",
-                               "WorkFiles Path"}));
+  QCOMPARE(names, QStringList({"BaudRate", "DataSize", "Full Storage Wait", "Parity", "Port", "Software Password",
+                               "StopBits", "WorkFiles Path"}));
   QCOMPARE(file.value("BaudRate").toInt(), 4800);
   QCOMPARE(file.value("Port").toString(), QString("COM1"));
 }

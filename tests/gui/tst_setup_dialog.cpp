@@ -1,3 +1,4 @@
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -104,18 +105,19 @@ void TestSetupDialog::appliedSettingsPersistAndReload() {
     child<QComboBox>(*d, "cb_parity")->setCurrentIndex(2);
     child<QComboBox>(*d, "cb_dataBits")->setCurrentIndex(2);
     child<QComboBox>(*d, "cb_stopBits")->setCurrentIndex(1);
+    child<QCheckBox>(*d, "ck_fullStorageWait")->setChecked(true);
     // Typed in lower case with characters the prompt could never take.
     QTest::keyClicks(child<QLineEdit>(*d, "ed_swPassword"), "kes-tra 1!");
     QCOMPARE(child<QLineEdit>(*d, "ed_swPassword")->text(), QString("KESTRA 1"));
     QTest::mouseClick(child<QPushButton>(*d, "TntButton2"), Qt::LeftButton);
     QCOMPARE(d->result(), int(QDialog::Accepted));
   }
-  QCOMPARE(live_, (CommConfiguration{"COM3", 9600, 2, 2, 1, 0xA2, kExeFolder.toStdString()}));
+  QCOMPARE(live_, (CommConfiguration{"COM3", 9600, 2, 2, 1, 0xA2, kExeFolder.toStdString(), true}));
 
   // A new run reads what was applied.
   store_ = std::make_unique<QtSettingsStore>(iniPath());
   const CommSettings s = readCommSettings(*store_);
-  QCOMPARE(s, (CommSettings{"COM3", 9600, 2, 2, 1, "KESTRA 1", kExeFolder.toStdString()}));
+  QCOMPARE(s, (CommSettings{"COM3", 9600, 2, 2, 1, "KESTRA 1", kExeFolder.toStdString(), true}));
   live_ = configurationFrom(s, kExeFolder.toStdString());
 
   auto d = openDialog();
@@ -125,6 +127,7 @@ void TestSetupDialog::appliedSettingsPersistAndReload() {
   QCOMPARE(child<QComboBox>(*d, "cb_parity")->currentText(), QString("Even"));
   QCOMPARE(child<QComboBox>(*d, "cb_dataBits")->currentText(), QString("7"));
   QCOMPARE(child<QComboBox>(*d, "cb_stopBits")->currentText(), QString("2"));
+  QVERIFY(child<QCheckBox>(*d, "ck_fullStorageWait")->isChecked());
   QCOMPARE(child<QLineEdit>(*d, "ed_swPassword")->text(), QString("KESTRA 1"));
 }
 

@@ -9,7 +9,7 @@ namespace kpps {
 
 namespace {
 
-constexpr std::array<PersistedValueInfo, 7> kPersistedValues{{
+constexpr std::array<PersistedValueInfo, 8> kPersistedValues{{
     {PersistedValue::Port, "Port", false, "COM1", 0},
     {PersistedValue::BaudRate, "BaudRate", true, "", 4800},
     {PersistedValue::Parity, "Parity", true, "", 0},
@@ -17,6 +17,9 @@ constexpr std::array<PersistedValueInfo, 7> kPersistedValues{{
     {PersistedValue::StopBits, "StopBits", true, "", 0},
     {PersistedValue::SoftwarePassword, "Software Password", false, "", 0},
     {PersistedValue::WorkFilesPath, "WorkFiles Path", false, "", 0},
+    // 1: the program waits out the pager's whole store time after a block
+    // instead of going on once the pager says it is done.
+    {PersistedValue::FullStorageWait, "Full Storage Wait", true, "", 0},
 }};
 
 constexpr std::array<BitRateChoice, 5> kBitRateChoices{{
@@ -60,6 +63,7 @@ CommSettings readCommSettings(PersistedSettingsStore& store, int bitRateForNewKe
   s.stopBitsCode = *store.getInteger(nameOf(PersistedValue::StopBits));
   s.softwarePassword = unscramblePassword(*store.getString(nameOf(PersistedValue::SoftwarePassword)));
   s.workFilesPath = *store.getString(nameOf(PersistedValue::WorkFilesPath));
+  s.fullStorageWait = *store.getInteger(nameOf(PersistedValue::FullStorageWait)) != 0;
   return s;
 }
 
@@ -70,6 +74,7 @@ void writeCommSettings(PersistedSettingsStore& store, const CommSettings& s) {
   store.setInteger(nameOf(PersistedValue::StopBits), s.stopBitsCode);
   store.setInteger(nameOf(PersistedValue::BaudRate), s.bitRate);
   store.setString(nameOf(PersistedValue::SoftwarePassword), scramblePassword(s.softwarePassword));
+  store.setInteger(nameOf(PersistedValue::FullStorageWait), s.fullStorageWait ? 1 : 0);
   store.setString(nameOf(PersistedValue::WorkFilesPath), s.workFilesPath);
 }
 
@@ -92,6 +97,7 @@ CommConfiguration configurationFrom(const CommSettings& s, std::string_view exec
   c.stopBitsCode = s.stopBitsCode;
   c.configuredRateCommand = configuredRateCommandFor(s.bitRate);
   c.workFilesFolder = workFolderOrDefault(s.workFilesPath, executableFolder);
+  c.fullStorageWait = s.fullStorageWait;
   return c;
 }
 

@@ -17,7 +17,16 @@ namespace kpps {
 inline constexpr std::string_view kSettingsKeyName =
     "Software\\Malvoria\\Kestra Series (POCSAG)\\PPS\\R081200 - 2021/05/14";
 
-enum class PersistedValue { Port, BaudRate, Parity, DataSize, StopBits, SoftwarePassword, WorkFilesPath };
+enum class PersistedValue {
+  Port,
+  BaudRate,
+  Parity,
+  DataSize,
+  StopBits,
+  SoftwarePassword,
+  WorkFilesPath,
+  FullStorageWait,
+};
 
 struct PersistedValueInfo {
   PersistedValue id;
@@ -44,6 +53,7 @@ struct CommSettings {
   int stopBitsCode = 0;  // 0 one, 1 two
   std::string softwarePassword;  // empty: no password
   std::string workFilesPath;     // empty: the executable's folder
+  bool fullStorageWait = false;  // wait the whole store time after programming
 
   friend bool operator==(const CommSettings&, const CommSettings&) = default;
 };
@@ -54,7 +64,7 @@ struct CommSettings {
 CommSettings readCommSettings(PersistedSettingsStore& store,
                               int bitRateForNewKey = persistedValueInfo(PersistedValue::BaudRate).defaultNumber);
 
-// Writes all seven values; the software password is stored scrambled.
+// Writes every value; the software password is stored scrambled.
 void writeCommSettings(PersistedSettingsStore& store, const CommSettings& settings);
 
 // The bit rates the setup dialog offers, in list order, each with the rate
@@ -79,6 +89,7 @@ struct CommConfiguration {
   int stopBitsCode = 0;
   Byte configuredRateCommand = 0;
   std::string workFilesFolder;  // never empty
+  bool fullStorageWait = false;
 
   friend bool operator==(const CommConfiguration&, const CommConfiguration&) = default;
 };

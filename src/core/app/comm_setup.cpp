@@ -59,6 +59,7 @@ SetupChoices openSetup(PersistedSettingsStore& store, const CommConfiguration& l
   c.stopBitsItem = itemOfCode(s.stopBitsCode, kStopBitsItems.size(), PersistedValue::StopBits);
   c.softwarePassword = s.softwarePassword;
   c.archPath = workFolderOrDefault(s.workFilesPath, executableFolder);
+  c.fullStorageWait = s.fullStorageWait;
   return c;
 }
 
@@ -67,6 +68,7 @@ void selectSetupDefaults(SetupChoices& choices, CommConfiguration& live) {
   choices.parityItem = 0;                                       // None
   choices.dataBitsItem = static_cast<int>(kDataBitsItems.size()) - 1;  // 8
   choices.stopBitsItem = 0;                                     // 1
+  choices.fullStorageWait = false;
   live.configuredRateCommand = bitRateChoices().front().rateCommand;
 }
 
@@ -80,6 +82,7 @@ void applySetup(PersistedSettingsStore& store, const SetupChoices& choices, Comm
   s.bitRate = bitRateOfItem(choices.bitRateItem);
   s.softwarePassword = choices.softwarePassword;
   s.workFilesPath = workFolderOrDefault(choices.archPath, executableFolder);
+  s.fullStorageWait = choices.fullStorageWait;
   writeCommSettings(store, s);
   live = configurationFrom(readCommSettings(store), executableFolder);
 }

@@ -49,6 +49,7 @@ struct SetupChoices {
   int stopBitsItem = 0;
   std::string softwarePassword;  // plain text
   std::string archPath;          // work files folder
+  bool fullStorageWait = false;
 
   friend bool operator==(const SetupChoices&, const SetupChoices&) = default;
 };
@@ -60,8 +61,9 @@ struct SetupChoices {
 SetupChoices openSetup(PersistedSettingsStore& store, const CommConfiguration& live,
                        std::string_view executableFolder);
 
-// Default: 57600, no parity, 8 data bits, 1 stop bit. The rate command takes
-// effect at once, even when the dialog is then cancelled.
+// Default: 57600, no parity, 8 data bits, 1 stop bit, no full storage wait.
+// The rate command takes effect at once, even when the dialog is then
+// cancelled.
 void selectSetupDefaults(SetupChoices& choices, CommConfiguration& live);
 
 // Apply: writes every value, reads them back and reconfigures `live`. The

@@ -23,6 +23,9 @@ struct MessageEntry {
 };
 
 constexpr MessageEntry kMessages[] = {
+    {Result::LineDisconnected, MessageIcon::Error,
+     "Pager is not responding.\nThe serial adapter was disconnected.\n"
+     "Connect it again and retry."},
     {Result::LowerTheRate, MessageIcon::Error,
      "Pager is not responding.\n1. Check pager is insert correct on Programmer.\n"
      "2. Change Communication Bit Rate\n   [Setup] => [Communication Setup] => [Comm Port Setting]\n"

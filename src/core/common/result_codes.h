@@ -65,6 +65,7 @@ struct Result {
     HomeIdNeedsHFunction = -135,
     PocsagSyncWithHFunction = -136,
     LowerTheRate = -138,
+    LineDisconnected = -140,      // the line hung up: a USB adapter pulled out
 
     // Outcomes the message table does not show.
     Stopped = -1000,     // stopped after a No or after a message that has been shown

@@ -93,6 +93,11 @@ int Conversation::run(int code, ConversationFamily family) {
       step = *next;
       continue;
     }
+    // A hung-up line is dead: no retry brings the pager back.
+    if (link_.port.hungUp()) {
+      r = Result::LineDisconnected;
+      break;
+    }
     if (r == Result::NotResponding && newer && attempts_ < kMaxHandshakes) {
       step = 0;
       r = Result::Ok;
@@ -134,11 +139,7 @@ int Conversation::runStep(int step) {
     case ConversationStep::SendCodeplug: return sendCodeplug();
     case ConversationStep::Checksum:
       return link_.port.writeByte(blockSum_) ? Result::Ok : Result::NotResponding;
-    case ConversationStep::BlockAnswer: {
-      Byte answer = 0;
-      if (!link_.port.readByte(answer)) return Result::NotResponding;
-      return answer == status::kRefused ? Result::BlockRefused : Result::Ok;
-    }
+    case ConversationStep::BlockAnswer: return blockAnswer();
     case ConversationStep::Completion: return completion();
     case ConversationStep::Preamble: {
       std::array<Byte, 2> preamble{};
@@ -329,14 +330,40 @@ int Conversation::sendCodeplug() {
   return writeBlock(link_, codeplug_.image.span(0, length), blockSum_);
 }
 
+int Conversation::blockAnswer() {
+  Byte answer = 0;
+  if (!link_.port.readByte(answer)) return Result::NotResponding;
+  // A pager that echoes the checksum byte sends its answer after the echo;
+  // taking the echo for the answer would take the answer for the completion
+  // and cut the pager's store time short.
+  if (answer == blockSum_ && answer != status::kAck && answer != status::kRefused &&
+      !link_.port.readByte(answer))
+    return Result::NotResponding;
+  return answer == status::kRefused ? Result::BlockRefused : Result::Ok;
+}
+
 int Conversation::completion() {
   const LinkTimings& t = link_.timings;
-  Millis wait = t.clockCompletion;
-  if (opInForce() != kOpSetClock) wait = is4096Type(reportedType_) ? t.storeCompletion4096 : t.storeCompletion2048;
-  link_.clock.wait(wait);
   Byte answer = 0;
-  // The answer is read but carries nothing the program acts on.
-  return link_.port.readByte(answer) ? Result::Ok : Result::NotResponding;
+  bool got = false;
+  if (opInForce() == kOpSetClock) {
+    link_.clock.wait(t.clockCompletion);
+    got = link_.port.readByte(answer);
+  } else {
+    // The pager answers once it has written its memory; the store time is
+    // the longest that may take.
+    const Millis store = is4096Type(reportedType_) ? t.storeCompletion4096 : t.storeCompletion2048;
+    if (t.fullStorageWait) {
+      link_.clock.wait(store);
+      got = link_.port.readByte(answer);
+    } else {
+      got = link_.port.readByteWithin(answer, store);
+    }
+  }
+  if (!got) return Result::NotResponding;
+  // A refusal here (a block answer that came late, after an echo) must
+  // never end as a success.
+  return answer == status::kRefused ? Result::BlockRefused : Result::Ok;
 }
 
 int Conversation::lockStatus() {
@@ -393,10 +420,16 @@ int Conversation::identify(bool forProgram) {
       }
       case 3:
         r = identity(forProgram ? FirmwareList::IdentifyForProgram : FirmwareList::Identify);
-        if (r == Result::Ok && forProgram && is4096Type(reportedType_)) {
+        if (r == Result::Ok && is4096Type(reportedType_)) {
+          // The types 177-180 send their programmed state after the record.
+          // Left on the line it would arrive after the next handshake's purge
+          // and put that handshake's two-byte polls out of step.
           Byte state = 0;
-          if (!link_.port.readByte(state)) r = Result::NotResponding;
-          else pager.unprogrammed = state == status::kUnprogrammed;
+          const bool got = link_.port.readByte(state);
+          if (forProgram) {
+            if (!got) r = Result::NotResponding;
+            else pager.unprogrammed = state == status::kUnprogrammed;
+          }
         }
         break;
     }
@@ -405,10 +438,24 @@ int Conversation::identify(bool forProgram) {
       ++step;
       continue;
     }
+    if (link_.port.hungUp()) {
+      r = Result::LineDisconnected;
+      break;
+    }
     if (r == Result::NotResponding && attempts_ < kMaxHandshakes) {
       step = 0;
       r = Result::Ok;
     }
+  }
+  link_.port.close();
+  return r;
+}
+
+int Conversation::answersHandshake() {
+  int r = openAt4800();
+  if (r == Result::Ok) {
+    int type = kNoPagerType;
+    r = handshakeWithoutReopen(link_, rate_command::k4800, type, isIdentifyType);
   }
   link_.port.close();
   return r;

@@ -72,6 +72,10 @@ class Conversation {
   // programming.
   int identify(bool forProgram);
 
+  // One handshake at 4800 bit/s and nothing more: 0 when a pager in the
+  // fixture answers it, -16 when none does, -114 when the port did not open.
+  int answersHandshake();
+
   int handshakes() const { return attempts_; }
 
  private:
@@ -89,6 +93,7 @@ class Conversation {
   int access();
   int receiveCodeplug();
   int sendCodeplug();
+  int blockAnswer();
   int completion();
   int lockStatus();
   int sendClock();

@@ -29,6 +29,7 @@ int pollForType(Link& link, Millis start, Byte rateCommand, Millis spacing, int&
   Millis mark = start;
   while (elapsedSince(link.clock, start) < link.timings.handshakeWindow) {
     const std::optional<Byte> last = pollTwoBytes(link.port);
+    if (link.port.hungUp()) return Result::NotResponding;  // the conversation tells why
     if (!last) continue;
     if (*last == rateCommand) {  // still the echo
       link.clock.waitUntil(mark + spacing);

@@ -39,6 +39,7 @@ LinkSettings linkSettingsFor(const CommConfiguration& comm, const BackupFolders&
   settings.dataSizeCode = comm.dataSizeCode;
   settings.stopBitsCode = comm.stopBitsCode;
   settings.timings = timings;
+  settings.timings.fullStorageWait = timings.fullStorageWait || comm.fullStorageWait;
   settings.backupFolder = folders.pagerBackups;
   settings.legacyBackupFolder = folders.writeBackups;
   return settings;

@@ -22,6 +22,10 @@ struct LinkTimings {
   Millis clockCompletion{50};         // step 13 after the clock bytes
   Millis storeCompletion2048{8500};   // step 13: the pager writes its memory
   Millis storeCompletion4096{21000};
+  // Step 13 normally takes the completion byte as soon as the pager sends
+  // it, the store time being its deadline; with this set it waits out the
+  // whole store time first, for a pager that needs the quiet line.
+  bool fullStorageWait = false;
   Millis beforeClock2048{500};
   Millis beforeClock4096{100};
 };

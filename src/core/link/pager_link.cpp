@@ -255,6 +255,11 @@ int PagerLink::program() {
   return r;
 }
 
+int PagerLink::pagerPresent() {
+  startOperation();
+  return conversation().answersHandshake();
+}
+
 int PagerLink::testCommand(Byte command, int replyClass, std::vector<Byte>& reply) {
   // Test commands go at the rate the pager entered test mode at.
   const Byte nextPassRate = port_.rateCommand;

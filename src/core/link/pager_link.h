@@ -48,6 +48,11 @@ class PagerLink {
   // One service-mode test command (see test_command.h).
   int testCommand(Byte command, int replyClass, std::vector<Byte>& reply);
 
+  // Whether a pager sits in the fixture: 0 when one answers a handshake,
+  // -16 when none does, -114 when the port did not open. The pager is left
+  // waiting for a frame until its idle time has passed.
+  int pagerPresent();
+
   // The operations without the driver's retry.
   int readOperation();
   int programOperation();

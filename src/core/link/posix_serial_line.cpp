@@ -66,8 +66,9 @@ int remainingMs(std::chrono::steady_clock::time_point deadline) {
   return left.count() > 0 ? int(left.count()) : 0;
 }
 
-// A line that fails at once still takes its full timeout, so that the
-// protocol's windows keep their length instead of spinning.
+// A line that fails at once for another reason than a hang-up still takes
+// its full timeout, so that the protocol's windows keep their length
+// instead of spinning.
 bool waitOut(std::chrono::steady_clock::time_point deadline) {
   const int left = remainingMs(deadline);
   if (left > 0) ::poll(nullptr, 0, left);
@@ -131,6 +132,7 @@ OpenResult PosixSerialLine::open(const std::string& name) {
   int lines = TIOCM_DTR | TIOCM_RTS;
   (void)::ioctl(fd, TIOCMBIS, &lines);
   fd_ = fd;
+  hungUp_ = false;
   (void)purge();
   return {true, {}};
 }
@@ -147,36 +149,49 @@ void PosixSerialLine::close() {
 bool PosixSerialLine::purge() { return fd_ >= 0 && ::tcflush(fd_, TCIOFLUSH) == 0; }
 
 bool PosixSerialLine::readByte(Byte& out, Millis timeout) {
-  if (fd_ < 0) return false;
+  if (fd_ < 0 || hungUp_) return false;
   const auto deadline = std::chrono::steady_clock::now() + timeout;
+  bool hangUpSeen = false;
   for (;;) {
     const ssize_t n = ::read(fd_, &out, 1);
     if (n == 1) return true;
+    // A hung-up line reads as the end of the file (or EIO) once what it
+    // still held has been read; polling it again would return at once,
+    // forever.
+    if (hangUpSeen || (n < 0 && errno == EIO)) return hangUp();
     if (n < 0 && errno != EAGAIN && errno != EINTR) return waitOut(deadline);
     const int left = remainingMs(deadline);
     if (left == 0) return false;
     pollfd p{fd_, POLLIN, 0};
     const int r = ::poll(&p, 1, left);
     if (r < 0 && errno != EINTR) return waitOut(deadline);
-    // An error or hang-up with nothing to read (an adapter pulled out, a
-    // pseudo-terminal without its other side).
-    if (r > 0 && !(p.revents & POLLIN)) return waitOut(deadline);
+    if (r > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) {
+      if (p.revents & POLLNVAL) return hangUp();
+      hangUpSeen = true;  // read what is left first
+    }
   }
 }
 
 bool PosixSerialLine::writeByte(Byte value, Millis timeout) {
-  if (fd_ < 0) return false;
+  if (fd_ < 0 || hungUp_) return false;
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   for (;;) {
     const ssize_t n = ::write(fd_, &value, 1);
     if (n == 1) return true;
+    if (n < 0 && errno == EIO) return hangUp();
     if (n < 0 && errno != EAGAIN && errno != EINTR) return waitOut(deadline);
     const int left = remainingMs(deadline);
     if (left == 0) return false;
     pollfd p{fd_, POLLOUT, 0};
     const int r = ::poll(&p, 1, left);
+    if (r > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL))) return hangUp();
     if ((r < 0 && errno != EINTR) || (r > 0 && !(p.revents & POLLOUT))) return waitOut(deadline);
   }
+}
+
+bool PosixSerialLine::hangUp() {
+  hungUp_ = true;
+  return false;
 }
 
 }  // namespace kpps

@@ -20,9 +20,13 @@ class PosixSerialLine : public SerialLine {
   bool purge() override;
   bool readByte(Byte& out, Millis timeout) override;
   bool writeByte(Byte value, Millis timeout) override;
+  bool hungUp() const override { return hungUp_; }
 
  private:
+  bool hangUp();
+
   int fd_ = -1;
+  bool hungUp_ = false;
 };
 
 // The reason an open failed, in the operator's words, from errno.

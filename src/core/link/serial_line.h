@@ -50,6 +50,10 @@ class SerialLine {
   // One byte accepted within `timeout`; false otherwise.
   virtual bool writeByte(Byte value, Millis timeout) = 0;
 
+  // The device hung up since it was opened (a USB adapter pulled out): every
+  // read and write fails at once until it is opened again.
+  virtual bool hungUp() const { return false; }
+
  private:
   LineSettings settings_;
 };

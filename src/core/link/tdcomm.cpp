@@ -44,6 +44,10 @@ bool TDComm::purge() { return open_ && line_.purge(); }
 
 bool TDComm::readByte(Byte& out) { return open_ && line_.readByte(out, timeouts_.read); }
 
+bool TDComm::readByteWithin(Byte& out, Millis longest) {
+  return open_ && line_.readByte(out, longest + timeouts_.read);
+}
+
 bool TDComm::writeByte(Byte value) { return open_ && line_.writeByte(value, timeouts_.write); }
 
 }  // namespace kpps

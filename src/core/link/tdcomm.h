@@ -45,6 +45,12 @@ class TDComm {
   bool purge();
   bool readByte(Byte& out);
   bool writeByte(Byte value);
+  // One byte that may come any time within `longest` (plus the read
+  // timeout): the answer of a pager that works for a while first.
+  bool readByteWithin(Byte& out, Millis longest);
+  // The line hung up since this open (a USB adapter pulled out): nothing
+  // more will come until the port is opened again.
+  bool hungUp() const { return open_ && line_.hungUp(); }
 
   SerialLine& line() { return line_; }
 

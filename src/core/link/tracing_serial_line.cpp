@@ -46,6 +46,7 @@ std::string hex(Byte b) {
 bool TracingSerialLine::readByte(Byte& out, Millis timeout) {
   const bool ok = inner_.readByte(out, timeout);
   if (ok) stamp() << "rx " << hex(out) << "\n";
+  else if (inner_.hungUp()) stamp() << "rx hang-up\n";
   else stamp() << "rx timeout " << timeout.count() << " ms\n";
   return ok;
 }

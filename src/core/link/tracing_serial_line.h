@@ -18,6 +18,7 @@ class TracingSerialLine : public SerialLine {
   bool purge() override;
   bool readByte(Byte& out, Millis timeout) override;
   bool writeByte(Byte value, Millis timeout) override;
+  bool hungUp() const override { return inner_.hungUp(); }
 
  private:
   std::ostream& stamp();

@@ -1,5 +1,6 @@
 #include "dialogs/setup_dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -112,6 +113,14 @@ QWidget* TFmSetup::buildCommPortTab() {
   form->addRow("Data Bits", dataBits_);
   form->addRow("Stop Bits", stopBits_);
 
+  // For a pager that needs the line quiet while it stores its memory.
+  fullStorageWait_ = new QCheckBox("Full Storage Wait", tab);
+  fullStorageWait_->setObjectName("ck_fullStorageWait");
+  fullStorageWait_->setToolTip(
+      "Wait the whole store time after programming (8.5 s, 21 s for the types 177 to 180) "
+      "instead of going on as soon as the pager says it is done");
+  form->addRow(fullStorageWait_);
+
   auto* layout = new QVBoxLayout(tab);
   layout->addWidget(hint);
   layout->addWidget(portList_);
@@ -150,6 +159,7 @@ void TFmSetup::showChoices(const SetupChoices& c) {
   parity_->setCurrentIndex(c.parityItem);
   dataBits_->setCurrentIndex(c.dataBitsItem);
   stopBits_->setCurrentIndex(c.stopBitsItem);
+  fullStorageWait_->setChecked(c.fullStorageWait);
   swPassword_->setText(QString::fromStdString(c.softwarePassword));
   archPath_->setText(QString::fromStdString(c.archPath));
 }
@@ -161,6 +171,7 @@ SetupChoices TFmSetup::choicesFromControls() const {
   c.parityItem = parity_->currentIndex();
   c.dataBitsItem = dataBits_->currentIndex();
   c.stopBitsItem = stopBits_->currentIndex();
+  c.fullStorageWait = fullStorageWait_->isChecked();
   c.softwarePassword = passwordInUpperCase(swPassword_->text().toStdString());
   c.archPath = archPath_->text().toStdString();
   return c;

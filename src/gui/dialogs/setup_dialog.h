@@ -11,6 +11,7 @@
 
 #include "app/comm_setup.h"
 
+class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -61,6 +62,7 @@ class TFmSetup : public QDialog {
   QComboBox* parity_;
   QComboBox* dataBits_;
   QComboBox* stopBits_;
+  QCheckBox* fullStorageWait_;
   QLineEdit* swPassword_;
   QLineEdit* archPath_;
 };
