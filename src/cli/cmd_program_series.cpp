@@ -55,6 +55,8 @@ class SeriesRun {
   void work(const std::string& port) {
     LinkOptions link = options_.link;
     link.port = port;
+    // One byte trace per fixture: TRACE.ttyUSB0, TRACE.ttyUSB1, ...
+    if (!link.trace.empty()) link.trace += "." + std::filesystem::path(port).filename().string();
     LinkSession session(link);
     session.op().hideProgress();
     bool afterPager = false;

@@ -260,6 +260,24 @@ TEST_F(CliLink, ProgramSeriesOnTwoFixtures) {
   EXPECT_EQ(programmed.count(failedCodes[0]), 1u);  // the failed pager's codes went to another pager
 }
 
+TEST_F(CliLink, ProgramSeriesWithYesWaitsForEachNewPager) {
+  // After each pager the virtual fixture is empty for a while, then holds
+  // the next pager with the next serial number.
+  Simulator sim(folder, {"--type", "152", "--serial", "KSC0000001", "--swap-ms", "2500"});
+  ASSERT_TRUE(sim.running());
+  const fs::path first = folder / "first.cp", log = folder / "series.csv";
+  ASSERT_EQ(kpps("read -o " + first.string() + " --port " + sim.port()), 0) << errors();
+  ASSERT_EQ(kpps("program-series " + first.string() + " --port " + sim.port() + " --count 2 --yes --log " +
+                 log.string() + " </dev/null"),
+            0)
+      << errors();
+  const auto lines = logLines(slurp(log));
+  ASSERT_EQ(lines.size(), 2u) << slurp(log);
+  EXPECT_EQ(lines[0][2], "KSC0000001");
+  EXPECT_EQ(lines[1][2], "KSC0000002");  // not the first pager again
+  EXPECT_NE(lines[0][4], lines[1][4]);
+}
+
 TEST_F(CliLink, ServiceTestsAndModes) {
   Simulator sim(folder, {"--type", "152", "--key", "16", "--ram-pattern", "Z", "--refuse-mode", "chirp"});
   ASSERT_TRUE(sim.running());
