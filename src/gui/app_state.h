@@ -22,12 +22,9 @@ struct AppState {
   bool pagerUnprogrammed = false;
   int activeFieldId = 0;
   bool lastFieldOk = true;
-  bool newestModel = false;  // the image or the identified pager is of type 177-180
   int printPageCount = 8;    // editor pages shown for the pager type
   int startupPasswordResult = 0;  // anything but 0 closes the window without asking
 
-  // Set by the serial link while it holds the port open.
-  bool portOpen = false;
   // The communication settings in force: read at start-up and after each
   // Apply of the setup dialog (the port may be overridden for one run), and
   // handed to the serial port for each pager operation. Their work files

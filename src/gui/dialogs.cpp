@@ -82,6 +82,6 @@ std::optional<QString> QtDialogs::askPassword(const QString& prompt) {
   return QString::fromStdString(dialog.typedPassword());
 }
 
-void QtDialogs::openDocument(const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+void QtDialogs::openDocument(const QUrl& address) { QDesktopServices::openUrl(address); }
 
 }  // namespace kpps

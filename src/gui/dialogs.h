@@ -6,6 +6,7 @@
 #include <optional>
 
 #include <QString>
+#include <QUrl>
 
 #include "app/messages.h"
 
@@ -33,8 +34,9 @@ class Dialogs {
   // prompt without submitting.
   virtual std::optional<QString> askPassword(const QString& prompt) = 0;
 
-  // Opens a document with the desktop's viewer for its type.
-  virtual void openDocument(const QString& path) = 0;
+  // Opens a local document (a section of it when the address has a
+  // fragment) with the desktop's viewer for its type.
+  virtual void openDocument(const QUrl& address) = 0;
 };
 
 // The dialogs as Qt shows them, owned by `parent`'s window.
@@ -47,7 +49,7 @@ class QtDialogs : public Dialogs {
   QString openCodeplugPath(const QString& folder) override;
   QString saveCodeplugPath(const QString& folder) override;
   std::optional<QString> askPassword(const QString& prompt) override;
-  void openDocument(const QString& path) override;
+  void openDocument(const QUrl& address) override;
 
  private:
   QWidget* parent_;

@@ -1,19 +1,19 @@
 #pragma once
-// The help file: "MALDUNE.chm" beside the executable, opened with the
-// desktop's viewer.
+// The user manual, "manual.html": beside the executable in a build, in the
+// installed share folder otherwise; opened in the desktop's browser at the
+// section of the help context.
 #include <QString>
+
+#include "editor/help_sections.h"
 
 namespace kpps {
 
 class Dialogs;
 
-// Help context of the home page (editor pages pass the field number of the
-// focused control); the file always opens at its start.
-constexpr int kHelpContextHome = 994;
-
+// Where the manual is, or where it was looked for first when it is missing.
 QString helpFilePath();
 
-// Opens the help file, or says that it is missing.
+// Opens the manual at the context's section, or says that it is missing.
 void openHelp(Dialogs& dialogs, int context);
 
 }  // namespace kpps

@@ -89,7 +89,7 @@ void MainWindow::applyMenuState() {
   setHomeCommandsEnabled(!editing);
   for (const char* name : kEditorCommands) action(name)->setEnabled(editing);
   setPageMenuEnabled(editing);
-  const bool printable = editing && !state_.newestModel;
+  const bool printable = editing && !inTypeSet(state_.pagerType, kNewestModel);
   action("menuPrint")->setVisible(printable);
   action("menuPrint")->setEnabled(printable);
 }

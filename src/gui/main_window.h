@@ -98,7 +98,6 @@ class MainWindow : public QMainWindow {
   void saveCommand();
   void exitCommand();
   bool closeAllowed();
-  void closePort();
   void stayOnTop(bool on);
   void readOrWrite();
   void showAbout();

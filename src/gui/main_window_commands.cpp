@@ -121,7 +121,6 @@ void MainWindow::openCodeplugFile(const QString& path) {
 
 void MainWindow::showLoadedFile(const QString& path) {
   state_.pagerType = codeplug_->image.pagerType();
-  state_.newestModel = layoutOf(state_.pagerType) == Layout::H;
   state_.converterMode = kConverterOff;
   state_.converterSourceType = kNoPagerType;
   codeplug_->converterMode = false;
@@ -163,10 +162,6 @@ void MainWindow::exitCommand() {
     close();
     return;
   }
-  if (state_.portOpen) {
-    if (operator_.confirm(Result::ConfirmClosePort) != kAnswerYes) return;
-    closePort();
-  }
   // The pager type and markers of the last read stay for F5 and F6.
   goHome();
   updateGaugeVisibility();
@@ -177,7 +172,6 @@ void MainWindow::exitCommand() {
 
 bool MainWindow::closeAllowed() {
   if (state_.startupPasswordResult != 0) return true;
-  if (state_.portOpen) return operator_.confirm(Result::ConfirmClosePort) == kAnswerYes;
   return dialogs_->ask({"WARNING", "Are you sure exit to WINDOWS ?", MessageIcon::Warning}, false) == kAnswerYes;
 }
 
@@ -187,12 +181,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  closePort();
   if (progress_) progress_->close();
   event->accept();
 }
-
-void MainWindow::closePort() { state_.portOpen = false; }
 
 void MainWindow::stayOnTop(bool on) {
   const QRect geometry = this->geometry();

@@ -35,9 +35,9 @@ void MainWindow::communicationSetup() {
   // Apply writes the settings and reads them back into state_.comm.
   TFmSetup dialog(*settings_, state_.comm, this, {}, executableFolder());
   connect(&dialog, &TFmSetup::helpRequested, this, [this](int context) { openHelp(*dialogs_, context); });
-  if (dialog.exec() != QDialog::Accepted) return;
-  // The next pager operation opens the port again with the new settings.
-  if (state_.portOpen) closePort();
+  // Each pager operation opens the port with the settings in force, so an
+  // Apply holds from the next operation on.
+  dialog.exec();
 }
 
 }  // namespace kpps

@@ -90,7 +90,6 @@ void PagerCommands::noteRead(int result) {
     return;
   }
   state.pagerType = codeplug.image.pagerType();
-  state.newestModel = codeplug.pager.newestModel;
   state.serialNumberBuffer = QString::fromStdString(codeplug.pager.serialNumber);
 }
 
@@ -173,7 +172,7 @@ void PagerCommands::writePager() {
   const int committed = editor.commit();
   state.lastFieldOk = editor.model().context().lastStoreResult == Result::Ok;
   if (committed != Result::Ok) return;
-  if (state.newestModel && editor.model().codePages().verifyCodePages() != Result::Ok) return;
+  if (inTypeSet(state.pagerType, kNewestModel) && editor.model().codePages().verifyCodePages() != Result::Ok) return;
 
   const int page = window_.pages()->currentIndex();
   Codeplug& codeplug = window_.codeplug();

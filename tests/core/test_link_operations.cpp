@@ -63,7 +63,7 @@ TEST(LinkRead, UnprotectedPagersOfEachBlockSize) {
     EXPECT_EQ(b.codeplug.pager.serialNumber, "KS00012345");
     EXPECT_EQ(b.codeplug.pager.firmwareVersion, " R0812");
     EXPECT_TRUE(b.codeplug.pager.firmwareFlags.has(Firmware::R0812));
-    EXPECT_EQ(b.codeplug.pager.newestModel, type == 177);
+    EXPECT_EQ(b.codeplug.pager.pagerType, type);
     EXPECT_TRUE(b.op.prompts.empty());
     EXPECT_TRUE(b.op.shown.empty());
     // Query pass, then the read pass: identify + 2 handshakes.

@@ -28,6 +28,7 @@ class RecordingDialogs : public Dialogs {
   int saveDialogs = 0;
   QString lastFolder;  // where the last open or save dialog started
   QStringList documents;
+  QStringList sections;  // the manual section of each document opened
   std::optional<QString> pagerPassword;  // the answer to the pager password prompt (nullopt: closed)
   QStringList passwordPrompts;
   bool passwordAskedOffTheUiThread = false;
@@ -55,7 +56,10 @@ class RecordingDialogs : public Dialogs {
     passwordAskedOffTheUiThread |= QThread::currentThread() != QCoreApplication::instance()->thread();
     return pagerPassword;
   }
-  void openDocument(const QString& path) override { documents << path; }
+  void openDocument(const QUrl& address) override {
+    documents << address.toLocalFile();
+    sections << address.fragment();
+  }
 
   QString lastText() const { return shown.empty() ? QString() : QString::fromStdString(shown.back().text); }
   QString lastCaption() const { return shown.empty() ? QString() : QString::fromStdString(shown.back().caption); }

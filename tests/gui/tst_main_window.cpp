@@ -75,7 +75,7 @@ class MainWindowTest : public QObject {
     QFETCH(bool, editing);
     QFETCH(bool, newestModel);
     MainWindow& w = *f.window;
-    w.state().newestModel = newestModel;
+    w.state().pagerType = newestModel ? 177 : 152;
     if (editing) f.enterEditor();
     w.applyMenuState();
     for (const QString& name : kHomeCommands) QVERIFY2(w.action(name)->isEnabled() == !editing, qPrintable(name));

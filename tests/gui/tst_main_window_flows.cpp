@@ -1,6 +1,8 @@
 // Exit and the close query, Help, and the file commands of the main window.
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -51,48 +53,23 @@ class MainWindowFlowsTest : public QObject {
     QVERIFY(w.isVisible());
   }
 
-  void exitFromEditorWithPortOpen_data() {
-    QTest::addColumn<int>("answer");
-    QTest::newRow("No keeps the editor") << kAnswerNo;
-    QTest::newRow("Yes closes the port") << kAnswerYes;
-  }
-
-  void exitFromEditorWithPortOpen() {
-    QFETCH(int, answer);
-    MainWindow& w = *f.window;
-    f.enterEditor();
-    w.state().portOpen = true;
-    f.dialogs->answers = {answer};
-    f.press(Qt::Key_F10);
-    QCOMPARE(f.dialogs->asked.size(), std::size_t(1));
-    QCOMPARE(text(f.dialogs->asked[0].text), text(confirmationFor(-112)));
-    QCOMPARE(w.pages()->currentIndex() == kHomePage, answer == kAnswerYes);
-    QCOMPARE(w.state().portOpen, answer != kAnswerYes);
-  }
-
   void closeQuery_data() {
-    QTest::addColumn<bool>("portOpen");
     QTest::addColumn<int>("passwordResult");
     QTest::addColumn<int>("answer");
     QTest::addColumn<QString>("question");  // empty: closes without asking
     QTest::addColumn<bool>("closed");
     const QString exitQuestion = "Are you sure exit to WINDOWS ?";
-    const QString portQuestion = text(confirmationFor(-112));
-    QTest::newRow("No stays") << false << 0 << kAnswerNo << exitQuestion << false;
-    QTest::newRow("Yes closes") << false << 0 << kAnswerYes << exitQuestion << true;
-    QTest::newRow("port open, No") << true << 0 << kAnswerNo << portQuestion << false;
-    QTest::newRow("port open, Yes") << true << 0 << kAnswerYes << portQuestion << true;
-    QTest::newRow("wrong start-up password") << false << 1 << kAnswerNo << QString() << true;
+    QTest::newRow("No stays") << 0 << kAnswerNo << exitQuestion << false;
+    QTest::newRow("Yes closes") << 0 << kAnswerYes << exitQuestion << true;
+    QTest::newRow("wrong start-up password") << 1 << kAnswerNo << QString() << true;
   }
 
   void closeQuery() {
-    QFETCH(bool, portOpen);
     QFETCH(int, passwordResult);
     QFETCH(int, answer);
     QFETCH(QString, question);
     QFETCH(bool, closed);
     MainWindow& w = *f.window;
-    w.state().portOpen = portOpen;
     w.state().startupPasswordResult = passwordResult;
     f.dialogs->answers = {answer};
     f.press(Qt::Key_F10);  // Exit on the home page closes the window
@@ -104,7 +81,6 @@ class MainWindowFlowsTest : public QObject {
       QVERIFY(!f.dialogs->asked[0].noIsDefault);
     }
     QCOMPARE(w.isVisible(), !closed);
-    if (!portOpen || closed) QVERIFY(!w.state().portOpen);
   }
 
   void help_data() {
@@ -116,14 +92,15 @@ class MainWindowFlowsTest : public QObject {
   void help() {
     QFETCH(bool, present);
     const QString path = helpFilePath();
-    QVERIFY(path.endsWith("/MALDUNE.chm"));
+    QVERIFY(path.endsWith("/manual/manual.html"));
     QFile file(path);
-    if (present) QVERIFY(file.open(QIODevice::WriteOnly));
+    if (present) QVERIFY(QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly));
     file.close();
     f.press(Qt::Key_F1);
     if (present) {
       QVERIFY(f.dialogs->shown.empty());
       QCOMPARE(f.dialogs->documents, QStringList{path});
+      QCOMPARE(f.dialogs->sections, QStringList{"home"});  // F1 on the home page
       QVERIFY(file.remove());
     } else {
       QCOMPARE(f.dialogs->lastText(), "Help file not found\n" + path);

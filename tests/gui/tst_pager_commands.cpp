@@ -130,7 +130,7 @@ class PagerCommandsTest : public QObject {
     QVERIFY2(f.dialogs->shown.empty(), qPrintable(f.dialogs->lastText()));
     QCOMPARE(w.state().currentCodeplugName, QString("NONAME1"));
     QCOMPARE(w.state().pagerType, 177);
-    QVERIFY(w.state().newestModel);
+    QVERIFY(inTypeSet(w.state().pagerType, kNewestModel));
     QCOMPARE(f.page(), 0);
     QCOMPARE(code1(w.codeplug().store), 1000);
     QVERIFY(!w.isBusy());

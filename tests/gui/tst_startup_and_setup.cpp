@@ -117,7 +117,6 @@ class StartupAndSetupTest : public QObject {
   void setupAppliedPersistsAndReloads() {
     f.open();
     MainWindow& w = *f.window;
-    w.state().portOpen = true;
     whenModal<TFmSetup>([](TFmSetup& d) {
       auto* port = childOf<QLineEdit>(d, "TntEdit2");
       port->selectAll();
@@ -139,10 +138,9 @@ class StartupAndSetupTest : public QObject {
     QCOMPARE(stored.dataSizeCode, 2);
     QCOMPARE(stored.stopBitsCode, 1);
     QCOMPARE(stored.workFilesPath, exeFolder());  // an empty path is stored as the executable's folder
-    // ...in force at once, with the port closed for the next operation...
+    // ...in force at once for the next operation...
     QCOMPARE(w.state().comm, configurationFrom(stored, exeFolder()));
     QCOMPARE(int(w.state().comm.configuredRateCommand), 0xA4);
-    QVERIFY(!w.state().portOpen);
 
     // ...shown again by the dialog, and read by the next start.
     SetupShown shown;
@@ -167,7 +165,6 @@ class StartupAndSetupTest : public QObject {
   void setupDefaultThenCancel() {
     f.open();
     MainWindow& w = *f.window;
-    w.state().portOpen = true;
     const QByteArray before = [&] {
       QFile file(f.settingsFile());
       return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -183,7 +180,6 @@ class StartupAndSetupTest : public QObject {
     // The next pager operation announces 57600 bit/s all the same.
     QCOMPARE(int(w.state().comm.configuredRateCommand), 0xA8);
     QCOMPARE(w.state().comm.bitRate, 4800);
-    QVERIFY(w.state().portOpen);
   }
 
   void setupHelpKey() {
@@ -193,9 +189,10 @@ class StartupAndSetupTest : public QObject {
       click(d, "btnCancel");
     });
     f.window->action("setupCommunication")->trigger();
-    if (QFileInfo::exists(helpFilePath()))
+    if (QFileInfo::exists(helpFilePath())) {
       QCOMPARE(f.dialogs->documents, QStringList{helpFilePath()});
-    else
+      QCOMPARE(f.dialogs->sections, QStringList{"setup"});
+    } else
       QCOMPARE(f.dialogs->lastText(), "Help file not found\n" + helpFilePath());
   }
 

@@ -26,7 +26,6 @@ int decodeImage(Codeplug& codeplug) {
     // What the encoders need to know about the image they will write back.
     codeplug.synthValid = true;
     codeplug.loadedPagerType = type;
-    if (*codeplug.offsets.layout() >= Layout::D) codeplug.newestModel = *codeplug.offsets.layout() == Layout::H;
   }
   return result;
 }

@@ -196,7 +196,7 @@ void encodeLayoutsAtoC(Codeplug& codeplug) {
   OlderEncoder e(codeplug);
   EncodeContext& ctx = e.ctx;
 
-  const bool writeType = codeplug.pagerUnprogrammed || ctx.isType({33, 48, 49, 50, 54, 58, 112, 113, 116, 117, 120});
+  const bool writeType = codeplug.pagerUnprogrammed || inTypeSet(ctx.type, kTypeByteWritten);
   writeHeader(ctx, writeType, e.modelClass());
   writePassword(ctx, Field::otaPassword, Setting::otaPassword);
   e.dataInversionAndCodingFormat();
@@ -216,7 +216,7 @@ void encodeLayoutsAtoC(Codeplug& codeplug) {
   e.codeTypes();
   writeAlertFlags(ctx, ctx.layoutBOrC());
   writeTimesCountAndTune(ctx);
-  writeCharacterSet(ctx, !codeplug.newestModel);
+  writeCharacterSet(ctx, !inTypeSet(codeplug.image.pagerType(), kNewestModel));
   writeContrast(ctx);
   writeLowCellAndSecondAdjust(ctx);
   clearUnusedBytes(ctx, 10);

@@ -334,7 +334,7 @@ struct Newer {
   // Layout H after the password fields.
   void layoutHTail() {
     patchLimits(0xC3, 0x10);
-    writeRateSlotBits(cp().image, ctx.get(Setting::codingFormat), cp().newestModel);
+    writeRateSlotBits(cp().image, ctx.get(Setting::codingFormat), inTypeSet(cp().image.pagerType(), kNewestModel));
     ctx.out.setAt(kLayoutHFlagB95, 1);
     if (ctx.target == EncodeTarget::File) ctx.out.fillAt(kPagerOnlyArea, kPagerOnlyAreaSize, 0);
     ctx.out.fillAt(kClearedArea, kClearedAreaSize, 0);
@@ -471,7 +471,7 @@ struct Newer {
       if (ctx.isLayout(Layout::F)) {
         userPassword();
         userFlagBytes049();
-        writeRateSlotBits(cp().image, ctx.get(Setting::codingFormat), cp().newestModel);
+        writeRateSlotBits(cp().image, ctx.get(Setting::codingFormat), inTypeSet(cp().image.pagerType(), kNewestModel));
       }
       storedFrequencies();
     }

@@ -30,7 +30,6 @@ struct Codeplug {
   // Program state that steers the encoders (no page edits these).
   bool synthValid = false;                // the synthesiser records hold usable values
   int loadedPagerType = kNoPagerType;     // type of the last read or file load
-  bool newestModel = false;               // the loaded image or identified pager is of type 177-180
   bool serviceContrastEdited = false;     // the service form's contrast key was pressed
   bool converterMode = false;             // a codeplug conversion target is selected
   bool hasFirmware(Firmware f) const { return pager.firmwareFlags.has(f); }

@@ -12,7 +12,6 @@ namespace kpps {
 struct PagerInfo {
   int pagerType = kNoPagerType;        // last handshake's type; 255 after a refusal
   int identifiedType = kNoPagerType;   // type of the last identify conversation
-  bool newestModel = false;            // identified type is one of 177-180
   std::string firmwareVersion;         // six characters from the identity record
   char versionFourth = 0;              // its fourth character
   FirmwareFlags firmwareFlags;

@@ -39,23 +39,24 @@ constexpr std::uint64_t AS = kAlwaysSecure;
 constexpr std::uint64_t SI = kSecureFromImage;
 constexpr std::uint64_t IO = kImageForOlderPager;
 constexpr std::uint64_t IN = kImageForNewestPager;
+constexpr std::uint64_t TW = kTypeByteWritten;
 
 // Sorted by type code.
 constexpr std::array kTypes = {
     PagerTypeInfo{32, Layout::A, 768, LG | UP | OL | SF, 0},
-    PagerTypeInfo{33, Layout::A, 1024, LG | OL | BP, 0},
+    PagerTypeInfo{33, Layout::A, 1024, LG | OL | BP | TW, 0},
     PagerTypeInfo{34, Layout::A, 768, LG | OL | SF, 0},
     PagerTypeInfo{35, Layout::A, 768, LG | OL | SF, 0},
-    PagerTypeInfo{48, Layout::A, 1024, CV | OL | EB | SF | BP, 0},
-    PagerTypeInfo{49, Layout::A, 1024, CV | OL | EB | SF | BP, 0},
-    PagerTypeInfo{50, Layout::A, 1024, OL | EB | SF | BP, 0},
-    PagerTypeInfo{54, Layout::A, 1024, OL | EB, 0},
-    PagerTypeInfo{58, Layout::A, 1024, OL | EB | TB | SF | BP, 0},
-    PagerTypeInfo{112, Layout::B, 1024, OL | S6 | EB | SF | BP, 0},
-    PagerTypeInfo{113, Layout::C, 2048, K2 | X | OL | S6 | DB | EB | SF | BP, 0},
-    PagerTypeInfo{116, Layout::B, 1024, X | OL | S6 | EB | SF | BP, 0},
-    PagerTypeInfo{117, Layout::C, 2048, K2 | X | OL | S6 | DB | EB | TB | SF | BP, 0},
-    PagerTypeInfo{120, Layout::B, 1024, X | OL | S6 | EB | TB | SF | BP, 0},
+    PagerTypeInfo{48, Layout::A, 1024, CV | OL | EB | SF | BP | TW, 0},
+    PagerTypeInfo{49, Layout::A, 1024, CV | OL | EB | SF | BP | TW, 0},
+    PagerTypeInfo{50, Layout::A, 1024, OL | EB | SF | BP | TW, 0},
+    PagerTypeInfo{54, Layout::A, 1024, OL | EB | TW, 0},
+    PagerTypeInfo{58, Layout::A, 1024, OL | EB | TB | SF | BP | TW, 0},
+    PagerTypeInfo{112, Layout::B, 1024, OL | S6 | EB | SF | BP | TW, 0},
+    PagerTypeInfo{113, Layout::C, 2048, K2 | X | OL | S6 | DB | EB | SF | BP | TW, 0},
+    PagerTypeInfo{116, Layout::B, 1024, X | OL | S6 | EB | SF | BP | TW, 0},
+    PagerTypeInfo{117, Layout::C, 2048, K2 | X | OL | S6 | DB | EB | TB | SF | BP | TW, 0},
+    PagerTypeInfo{120, Layout::B, 1024, X | OL | S6 | EB | TB | SF | BP | TW, 0},
     PagerTypeInfo{145, Layout::D, 2048, P | K2 | X | EN | NB | OP | V9 | CMP | SF | VB | SM | IO | IN, 149},
     PagerTypeInfo{146, Layout::D, 2048, K2 | X | EN | OP | V9 | CMP | SF | VB | IN, 0},
     PagerTypeInfo{147, Layout::E, 2048, P | K2 | DF | X | EN | NB | CMP | SF | PT | IO, 0},

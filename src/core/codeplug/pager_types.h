@@ -51,6 +51,7 @@ enum TypeSet : std::uint64_t {
   kSecureFromImage = 1ULL << 30,            // SupportSecure from bits 3-4 of 0x084
   kImageForOlderPager = 1ULL << 31,         // an image a pager identified as programmable D to F accepts
   kImageForNewestPager = 1ULL << 32,        // an image a pager identified as a newest model accepts
+  kTypeByteWritten = 1ULL << 33,            // the older encoder writes the type byte back into the header
 };
 
 struct PagerTypeInfo {

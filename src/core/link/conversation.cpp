@@ -410,7 +410,6 @@ int Conversation::identify(bool forProgram) {
         }
         pager.pagerType = reportedType_;
         pager.identifiedType = reportedType_;
-        if (!forProgram) pager.newestModel = is4096Type(reportedType_);
         frame_ = *operationFrame(kOpIdentify, reportedType_, false);
         break;
       case 2: {

@@ -1,3 +1,4 @@
+#include "editor/help_sections.h"
 #include "dialogs/setup_dialog.h"
 
 #include <QCheckBox>
@@ -223,7 +224,7 @@ void TFmSetup::applyClick() {
 
 void TFmSetup::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_F1) {
-    emit helpRequested(kSetupHelpContext);
+    emit helpRequested(kHelpContextSetup);
     return;
   }
   QDialog::keyPressEvent(event);

@@ -20,7 +20,6 @@ class QPushButton;
 namespace kpps {
 
 // Help context of the dialog (F1).
-inline constexpr int kSetupHelpContext = 995;
 
 class TFmSetup : public QDialog {
   Q_OBJECT
