@@ -38,9 +38,9 @@ namespace kpps {
 namespace {
 
 // Help contexts of the three pages.
-constexpr int kHelpMain = 996;
-constexpr int kHelpAdjust = 997;
-constexpr int kHelpTest = 998;
+constexpr int kHelpMain = kHelpContextServiceFirst;
+constexpr int kHelpAdjust = kHelpContextServiceFirst + 1;
+constexpr int kHelpTest = kHelpContextServiceLast;
 
 constexpr int kPanelWidths[2] = {260, 213};
 
