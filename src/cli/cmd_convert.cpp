@@ -27,7 +27,7 @@ int runConvert(const ConvertArgs& convert) {
   CliOperator op(false, std::nullopt);
   Codeplug codeplug;
   const int loaded = loadAnyCodeplug(codeplug, convert.input, op);
-  if (loaded == Result::FileFailed) std::fprintf(stderr, "kpps: cannot read %s\n", convert.input.c_str());
+  if (loaded == Result::FileFailed) cannotRead(convert.input);
   if (loaded != Result::Ok) return kExitFailed;
 
   int saved = 0;
@@ -38,7 +38,7 @@ int runConvert(const ConvertArgs& convert) {
   } else {
     saved = saveCodeplug(codeplug, convert.output, op);
   }
-  if (saved == Result::FileFailed) std::fprintf(stderr, "kpps: cannot write %s\n", convert.output.c_str());
+  if (saved == Result::FileFailed) cannotWrite(convert.output);
   return saved == Result::Ok ? kExitOk : kExitFailed;
 }
 

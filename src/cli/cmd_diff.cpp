@@ -27,7 +27,7 @@ class DiffOperator : public Operator {
 bool load(Codeplug& codeplug, const std::string& path) {
   DiffOperator op;
   const int result = loadAnyCodeplug(codeplug, path, op);
-  if (result == Result::FileFailed) std::fprintf(stderr, "kpps: cannot read %s\n", path.c_str());
+  if (result == Result::FileFailed) cannotRead(path);
   return result == Result::Ok;
 }
 

@@ -39,8 +39,8 @@ int runDump(const std::string& path, bool raw) {
   if (raw) {
     if (const int status = loadRawImage(codeplug, path, op); status != 0) return status;
   } else {
-    if (loadAnyCodeplug(codeplug, path, op) != Result::Ok) {
-      std::fprintf(stderr, "kpps: cannot load %s\n", path.c_str());
+    if (const int loaded = loadAnyCodeplug(codeplug, path, op); loaded != Result::Ok) {
+      if (loaded == Result::FileFailed) cannotRead(path);
       return 1;
     }
   }

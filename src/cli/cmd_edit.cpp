@@ -10,7 +10,10 @@
 #include "convert/codeplug_loading.h"
 #include "commands.h"
 #include "codec/codec.h"
+#include "checks/save_checks.h"
 #include "editor/setting_edit.h"
+#include "editor/write_checks.h"
+#include "settings/value_check.h"
 #include "raw_image.h"
 #include "settings/settings_store.h"
 
@@ -25,14 +28,15 @@ struct EditArgs {
   bool raw = false;
 };
 
-// Stores every assignment; reports the first refused one and returns false.
-bool applyAssignments(Codeplug& codeplug, const std::vector<std::string>& assignments) {
-  std::vector<Setting> assigned;
+// Stores every assignment into `assigned`; reports the first refused one and
+// returns false.
+bool applyAssignments(Codeplug& codeplug, const std::vector<std::string>& assignments, std::vector<Setting>& assigned) {
   for (const std::string& assignment : assignments) {
     const std::size_t eq = assignment.find('=');
     const std::string name = assignment.substr(0, eq);
     const std::string value = assignment.substr(eq + 1);
-    switch (applySettingAssignment(codeplug, name, value)) {
+    std::string refusal;
+    switch (applySettingAssignment(codeplug, name, value, &refusal)) {
       case Result::Ok:
         assigned.push_back(*findSetting(name));
         continue;
@@ -43,12 +47,19 @@ bool applyAssignments(Codeplug& codeplug, const std::vector<std::string>& assign
         std::fprintf(stderr, "kpps: %s takes a number%s\n", name.c_str(),
                      settingInfo(*findSetting(name)).kind == SettingKind::Flag ? " (0 or 1)" : "");
         return false;
+      case kRefusedValue:
+        std::fprintf(stderr, "kpps: %s\n", refusal.c_str());
+        return false;
       default:
         resultError(Result::InvalidCode);
         return false;
     }
   }
-  // An edit the layout cannot keep is refused rather than silently lost.
+  return true;
+}
+
+// An edit the layout cannot keep is refused rather than silently lost.
+bool everyEditIsKept(const Codeplug& codeplug, const std::vector<Setting>& assigned) {
   const std::vector<UnstoredSetting> lost = settingsNotStored(codeplug, assigned);
   for (const UnstoredSetting& s : lost)
     std::fprintf(stderr, "kpps: %s cannot be stored in a type-%d codeplug (it would read back as '%s')\n",
@@ -63,19 +74,30 @@ int runEdit(const EditArgs* edit) {
     if (const int status = loadRawImage(codeplug, edit->input, op); status != 0) return status;
   } else {
     const int loaded = loadAnyCodeplug(codeplug, edit->input, op);
-    if (loaded == Result::FileFailed) std::fprintf(stderr, "kpps: cannot read %s\n", edit->input.c_str());
+    if (loaded == Result::FileFailed) cannotRead(edit->input);
     if (loaded != Result::Ok) return 1;
   }
-  if (!applyAssignments(codeplug, edit->assignments)) return 1;
+  std::vector<Setting> assigned;
+  if (!applyAssignments(codeplug, edit->assignments, assigned)) return 1;
+  if (checkBeforeSave(codeplug, op) != Result::Ok) return 1;
+  if (!everyEditIsKept(codeplug, assigned)) return 1;
 
   if (edit->raw) {
+    // The checks of the save flow, which a bare image does not go through.
+    if (const auto problem = checkStoredValues(codeplug.store)) {
+      op.showText("Error Message", *problem);
+      return 1;
+    }
+    MessageArgs args;
+    if (const int frequency = checkFrequencyBeforeSave(codeplug, args); frequency != Result::Ok)
+      return resultError(frequency, args);
     if (const int encoded = encodeImage(codeplug); encoded != Result::Ok) return resultError(encoded);
     if (writeRawImage(codeplug.image, edit->output)) return 0;
-    std::fprintf(stderr, "kpps: cannot write %s\n", edit->output.c_str());
+    cannotWrite(edit->output);
     return 1;
   }
   const int saved = saveCodeplug(codeplug, edit->output, op);
-  if (saved == Result::FileFailed) std::fprintf(stderr, "kpps: cannot write %s\n", edit->output.c_str());
+  if (saved == Result::FileFailed) cannotWrite(edit->output);
   return saved == Result::Ok ? 0 : 1;
 }
 

@@ -16,11 +16,12 @@ namespace {
 int runInfo(const std::string& path) {
   const auto text = readTextFile(path);
   if (!text) {
-    std::fprintf(stderr, "kpps: cannot read %s\n", path.c_str());
+    cannotRead(path);
     return 1;
   }
-  const auto contents = isCodeplugFile(*text) ? parseCodeplugFile(*text) : std::nullopt;
-  if (!contents) return resultError(Result::InvalidArchive);
+  MessageArgs refused;
+  const auto contents = readCodeplugText(*text, &refused.reason);
+  if (!contents) return resultError(Result::InvalidArchive, refused);
 
   Codeplug codeplug;
   applyCodeplugFile(codeplug, *contents);

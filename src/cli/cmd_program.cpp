@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "editor/write_checks.h"
 #include "files/codeplug_file.h"
 #include "commands.h"
 #include "link_session.h"
@@ -19,10 +20,12 @@ int runProgram(const LinkOptions& options) {
   // programming encodes the settings, not the bytes.
   if (options.raw) {
     if (const int status = loadRawImage(codeplug, options.input, session.op()); status != 0) return status;
-  } else if (loadCodeplug(codeplug, options.input, session.op()) != Result::Ok) {
-    std::fprintf(stderr, "kpps: cannot load %s\n", options.input.c_str());
+  } else if (const int loaded = loadCodeplug(codeplug, options.input, session.op()); loaded != Result::Ok) {
+    if (loaded == Result::FileFailed) cannotRead(options.input);
     return 1;
   }
+  // What the window checks before Write Pager.
+  if (checkBeforeProgram(codeplug, session.op()) != Result::Ok) return 1;
   const int r = session.link().program();
   session.op().endProgress();
   if (r != Result::Ok) return linkFailure(session, r);
@@ -45,6 +48,8 @@ Command addProgramCommand(CLI::App& kpps) {
       ->required();
   addLinkOptions(*command, *options);
   command->add_flag("--raw", options->raw, "FILE is a bare image, decoded before it is programmed");
+  command->add_flag("--no-backup", options->noBackup,
+                    "Program even when the pager's own codeplug cannot be kept in the backups folder");
   return {command, [options] { return runProgram(*options); }};
 }
 

@@ -21,11 +21,11 @@ int runRead(const LinkOptions& options) {
   Codeplug& codeplug = session.codeplug();
   if (options.raw) {
     if (!writeRawImage(codeplug.image, options.output)) {
-      std::fprintf(stderr, "kpps: cannot write %s\n", options.output.c_str());
+      cannotWrite(options.output);
       return 1;
     }
   } else if (saveCodeplug(codeplug, options.output, session.op()) != Result::Ok) {
-    std::fprintf(stderr, "kpps: cannot write %s\n", options.output.c_str());
+    cannotWrite(options.output);
     return 1;
   }
   std::printf("read pager type %d, serial %s, firmware %s into %s\n", codeplug.pager.pagerType,

@@ -41,7 +41,7 @@ int runSimulate(SimulateOptions& options) {
     std::ifstream in(imageFile, std::ios::binary);
     config.image.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (!in.eof() || config.image.empty()) {
-      std::fprintf(stderr, "kpps: cannot read %s\n", imageFile.c_str());
+      cannotRead(imageFile);
       return 1;
     }
   }

@@ -2,6 +2,7 @@
 // The commands of kpps. Each lives in its own cmd_*.cpp and adds itself to the
 // command line with its options and help texts; main.cpp parses the command
 // line and runs the chosen command.
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -45,5 +46,10 @@ int usageError(const CLI::App& command, const std::string& what);
 // A refused input: "kpps: error <code>: <message>" on standard error, exit status 1.
 int resultError(int code);
 int resultError(int code, const MessageArgs& args);
+
+// A file that cannot be read or written: "kpps: cannot read PATH: <why>" on
+// standard error; the exit status 1.
+int cannotRead(const std::filesystem::path& path);
+int cannotWrite(const std::filesystem::path& path);
 
 }  // namespace kpps::cli

@@ -3,6 +3,7 @@
 
 #include "commands.h"
 #include "app/messages.h"
+#include "common/text_file.h"
 
 namespace kpps::cli {
 
@@ -26,6 +27,16 @@ int resultError(int code) { return resultError(code, {}); }
 
 int resultError(int code, const MessageArgs& args) {
   std::fprintf(stderr, "kpps: error %d: %s\n", code, oneLine(messageFor(code, args).text).c_str());
+  return kExitFailed;
+}
+
+int cannotRead(const std::filesystem::path& path) {
+  std::fprintf(stderr, "kpps: cannot read %s: %s\n", path.c_str(), whyCannotRead(path).c_str());
+  return kExitFailed;
+}
+
+int cannotWrite(const std::filesystem::path& path) {
+  std::fprintf(stderr, "kpps: cannot write %s: %s\n", path.c_str(), whyCannotWrite(path).c_str());
   return kExitFailed;
 }
 

@@ -51,7 +51,8 @@ void addLinkOptions(CLI::App& command, LinkOptions& options, bool withPort) {
 
 int linkFailure(LinkSession& session, int code) {
   session.op().endProgress();
-  if (code == Result::PortOpenFailed || session.op().wasShown(code)) return kExitFailed;  // said already
+  // Said already (a stop after a question or a message has told why).
+  if (code == Result::PortOpenFailed || code == Result::Stopped || session.op().wasShown(code)) return kExitFailed;
   session.op().showMessage(code, session.link().messageArgs());
   return kExitFailed;
 }
@@ -70,6 +71,8 @@ LinkSession::LinkSession(const LinkOptions& options)
   if (!options.backups.empty()) folders.pagerBackups = options.backups;
   LinkSettings settings = linkSettingsFor(portConfiguration(options.port, int(options.rate)), folders);
   settings.timings.fullStorageWait = options.fullWaits;
+  // No question on the way: without the promised backup only --no-backup goes on.
+  settings.withoutBackup = options.noBackup ? WithoutBackup::Program : WithoutBackup::Stop;
   link_ = std::make_unique<PagerLink>(*line, clock_, op_, codeplug_, settings);
 }
 

@@ -29,6 +29,7 @@ struct LinkOptions {
   int retries = 3;  // with --yes: how often a pager that does not answer is tried again
   bool fullWaits = false;
   bool raw = false;  // the file is the bare image bytes, not a ".cp" file
+  bool noBackup = false;  // program even when the pager's codeplug cannot be kept
   unsigned rate = 57600;
   std::filesystem::path backups;
   std::filesystem::path output;  // read: -o

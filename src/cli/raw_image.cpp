@@ -3,43 +3,52 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
-#include <vector>
+#include <string>
+#include <string_view>
 
-#include "codec/codec.h"
 #include "commands.h"
 #include "common/result_codes.h"
-#include "defaults/defaults.h"
+#include "common/text_file.h"
+#include "files/bare_image.h"
+#include "files/srecord_reader.h"
 
 namespace kpps::cli {
 
-int loadRawImage(Codeplug& codeplug, const std::filesystem::path& path, Operator& op) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    std::fprintf(stderr, "kpps: cannot read %s\n", path.c_str());
-    return 1;
-  }
-  const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  const int type = bytes.size() > 1 ? static_cast<unsigned char>(bytes[1]) : kNoPagerType;
-  if (!layoutOf(type)) return resultError(Result::InvalidArchive);
-  codeplug.image.clear();
-  const std::size_t count = std::min(bytes.size(), kImageCapacity);
-  for (std::size_t i = 0; i < count; ++i) codeplug.image.at(i) = static_cast<Byte>(bytes[i]);
-  codeplug.image.setPagerType(type);
-  loadDefaultSettings(codeplug, type);
-  const int result = decodeImage(codeplug);
-  if (result == Result::Ok) return 0;
+namespace {
+
+int refuseImage(const std::string& reason) {
   MessageArgs args;
-  args.versionText = "Codeplug Version : " + CodeplugVersion::of(codeplug.image).text();
+  args.reason = reason;
+  return resultError(Result::InvalidArchive, args);
+}
+
+}  // namespace
+
+int loadRawImage(Codeplug& codeplug, const std::filesystem::path& path, Operator& op) {
+  // Only a regular file is opened: a device or a pipe could block or never end.
+  std::error_code error;
+  const auto status = std::filesystem::status(path, error);
+  if (error || !std::filesystem::is_regular_file(status)) return cannotRead(path);
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  std::ifstream file(path, std::ios::binary);
+  if (error || !file) return cannotRead(path);
+  // No more than an image and a little: a huge file is refused unread.
+  std::string bytes(std::min<std::uintmax_t>(size, kImageCapacity + 1), '\0');
+  file.read(bytes.data(), std::streamsize(bytes.size()));
+  bytes.resize(std::size_t(file.gcount()));
+  if (size > kImageCapacity && !isCodeplugFile(bytes)) return refuseImage(std::to_string(size) + " bytes is no image size");
+  MessageArgs args;
+  const int result = readBareImage(codeplug, bytes, args);
+  if (result == Result::Ok) return 0;
+  if (result == Result::InvalidArchive) return resultError(result, args);
   op.showMessage(result, args);
   return 1;
 }
 
 bool writeRawImage(const CodeplugImage& image, const std::filesystem::path& path) {
-  std::ofstream out(path, std::ios::binary);
+  // Replaced whole, as a codeplug file is: a failed write leaves the old image.
   const auto bytes = image.span(0, image.size());
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  return bool(out.flush());
+  return replaceFileWith(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace kpps::cli

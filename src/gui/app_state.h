@@ -30,6 +30,9 @@ struct AppState {
   // handed to the serial port for each pager operation. Their work files
   // folder is where the open and save dialogs start.
   CommConfiguration comm;
+  // The port given on the command line for this run; empty when none. It is
+  // never stored.
+  std::string runPort;
   // Serial number read from the pager by the last read (ten characters).
   QString serialNumberBuffer;
 };

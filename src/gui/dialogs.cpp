@@ -7,6 +7,7 @@
 
 #include "dialogs/security_dialog.h"
 #include "gui_operator.h"
+#include "on_top.h"
 
 namespace kpps {
 namespace {
@@ -50,14 +51,14 @@ QString codeplugPath(QWidget* parent, QFileDialog::AcceptMode mode, const QStrin
 void QtDialogs::show(const MessageText& message) {
   QMessageBox box(boxIcon(message.icon), QString::fromStdString(message.caption),
                   QString::fromStdString(message.text), QMessageBox::Ok, parent_);
-  box.exec();
+  execOnTop(box);
 }
 
 int QtDialogs::ask(const MessageText& question, bool noIsDefault) {
   QMessageBox box(boxIcon(question.icon), QString::fromStdString(question.caption),
                   QString::fromStdString(question.text), QMessageBox::Yes | QMessageBox::No, parent_);
   box.setDefaultButton(noIsDefault ? QMessageBox::No : QMessageBox::Yes);
-  return box.exec() == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
+  return execOnTop(box) == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
 }
 
 QString QtDialogs::openCodeplugPath(const QString& folder) {
@@ -77,7 +78,7 @@ std::optional<QString> QtDialogs::askPassword(const QString& prompt) {
   dialog.setNewPagerPassword(prompt.toStdString() == newPassword);
   // The link waits for the pager to settle after the answer itself.
   dialog.setBusyWait([](int) {});
-  dialog.exec();
+  execOnTop(dialog);
   if (dialog.passwordResult() != 0) return std::nullopt;
   return QString::fromStdString(dialog.typedPassword());
 }

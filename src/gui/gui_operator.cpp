@@ -7,7 +7,7 @@ namespace kpps {
 
 void GuiOperator::showMessage(int code, const MessageArgs& args) { dialogs_.show(messageFor(code, args)); }
 
-int GuiOperator::confirm(int code) { return dialogs_.ask(confirmationFor(code), false); }
+int GuiOperator::confirm(int code) { return dialogs_.ask(confirmationFor(code), confirmationDefaultsToNo(code)); }
 
 std::optional<std::string> GuiOperator::askPassword(const std::string& prompt) {
   const auto answer = dialogs_.askPassword(QString::fromStdString(prompt));

@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include "legible_colours.h"
+
 namespace kpps {
 namespace {
 
@@ -176,6 +178,7 @@ MainCommands buildMainCommands(QMainWindow& window, const std::function<void(Com
     commands.actions.insert(tool.name, action);
     connectAction(action, tool.command);
   }
+  keepIconsLegible(commands.toolBar);
   return commands;
 }
 

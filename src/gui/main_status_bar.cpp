@@ -1,5 +1,7 @@
 #include "main_status_bar.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -12,9 +14,10 @@ MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent) {
   for (int i = 0; i < 3; ++i) {
     auto* label = new QLabel(this);
     label->setObjectName(QStringLiteral("statusPanel%1").arg(i));
-    label->setFixedWidth(kPanelWidths[i]);
+    label->setMinimumWidth(kPanelWidths[i]);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    addWidget(label);
+    // The activity panel takes what room is left.
+    addWidget(label, i == 0 ? 1 : 0);
     panels_[i] = label;
   }
 
@@ -27,6 +30,9 @@ MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent) {
   QPalette colours = gauge_->palette();
   colours.setColor(QPalette::Highlight, Qt::white);
   colours.setColor(QPalette::Base, colours.color(QPalette::Button));
+  // The percentage stays readable on both parts, in a dark theme too.
+  colours.setColor(QPalette::Text, colours.color(QPalette::ButtonText));
+  colours.setColor(QPalette::HighlightedText, Qt::black);
   gauge_->setPalette(colours);
   auto* layout = new QHBoxLayout(panels_[1]);
   layout->setContentsMargins(5, 2, 5, 2);
@@ -34,8 +40,22 @@ MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent) {
   gauge_->hide();
 }
 
-void MainStatusBar::setActivity(const QString& text) { panels_[0]->setText(text); }
+void MainStatusBar::setActivity(const QString& text) {
+  panels_[0]->setText(text);
+  fitPanel(0);
+}
 
-void MainStatusBar::setCodeplugVersion(const QString& text) { panels_[2]->setText(text); }
+void MainStatusBar::setCodeplugVersion(const QString& text) {
+  panels_[2]->setText(text);
+  fitPanel(2);
+}
+
+void MainStatusBar::fitPanel(int index) {
+  QLabel* panel = panels_[index];
+  // The frame, and the indent a framed label keeps before its text.
+  const int frame = panel->width() - panel->contentsRect().width() + panel->fontMetrics().horizontalAdvance('x');
+  const int needed = panel->fontMetrics().horizontalAdvance(panel->text()) + frame + 2;
+  panel->setMinimumWidth(std::max(kPanelWidths[index], needed));
+}
 
 }  // namespace kpps

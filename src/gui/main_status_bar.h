@@ -1,6 +1,7 @@
 #pragma once
 // The main window's status bar: the activity text, the prompt memory gauge
-// and the codeplug version text, in three panels of fixed width.
+// and the codeplug version text, in three panels. The panels keep their
+// classic widths at the least and widen for a text that needs more.
 #include <array>
 
 #include <QStatusBar>
@@ -26,6 +27,8 @@ class MainStatusBar : public QStatusBar {
   void setCodeplugVersion(const QString& text);
 
  private:
+  void fitPanel(int index);
+
   std::array<QLabel*, 3> panels_{};
   QProgressBar* gauge_ = nullptr;
 };

@@ -22,7 +22,7 @@
 namespace kpps {
 namespace {
 
-// The fixed outer size of the window, wide enough for the status panels.
+// The smallest the window gets; it grows with its pages at larger fonts.
 constexpr QSize kWindowSize{790, 580};
 
 // Commands of the home page: they bring a codeplug in.
@@ -40,11 +40,10 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
       codeplug_(std::make_unique<Codeplug>()),
       dialogs_(dialogs ? std::move(dialogs) : std::make_unique<QtDialogs>(this)),
       settings_(openSettingsStore()),
-      operator_(*dialogs_, [this](int percent, const std::string& status) {
-        if (!status.empty()) {
-          statusBar_->setActivity(QString::fromStdString(status));
-          if (progress_) progress_->setStatus(QString::fromStdString(status));
-        }
+      operator_(*dialogs_, [this](int percent, const std::string& phase) {
+        // The status bar keeps the command's text; the progress window
+        // names the phase of the operation.
+        if (progress_ && !phase.empty()) progress_->setStatus(QString::fromStdString(phase));
         operationProgress(percent);
       }) {
   setObjectName("FmMain");
@@ -62,7 +61,11 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
   connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::updateGaugeVisibility);
   pagerCommands_ = new PagerCommands(*this);
 
-  setFixedSize(kWindowSize);
+  // The pages' layouts decide how much room the controls need at the
+  // desktop's font; the window never shrinks below that or below its
+  // classic size.
+  setMinimumSize(kWindowSize.expandedTo(minimumSizeHint()));
+  resize(minimumSize());
   setWindowTitle(baseTitle());
   goHome();
   applyMenuState();
@@ -121,6 +124,7 @@ void MainWindow::beginOperation(const QString& status) {
   statusBar_->setActivity(status);
   if (progress_) progress_->close();
   progress_ = ProgressWindow::open(status);
+  emit progressWindowOpened(progress_);
 }
 
 void MainWindow::operationProgress(int percent) {

@@ -70,6 +70,12 @@ class MainWindow : public QMainWindow {
   void endOperation();
   ProgressWindow* progressWindow() const { return progress_; }
 
+ signals:
+  // A pager operation has begun with this progress window.
+  void progressWindowOpened(ProgressWindow* window);
+
+ public:
+
   // A function key as the active page handles it (Qt::Key_F1 to Key_F12).
   void dispatchKey(int key);
 

@@ -17,6 +17,7 @@
 #include "main_pages.h"
 #include "main_status_bar.h"
 #include "main_window.h"
+#include "on_top.h"
 #include "progress_window.h"
 #include "titles.h"
 
@@ -172,7 +173,7 @@ void MainWindow::exitCommand() {
 
 bool MainWindow::closeAllowed() {
   if (state_.startupPasswordResult != 0) return true;
-  return dialogs_->ask({"WARNING", "Are you sure exit to WINDOWS ?", MessageIcon::Warning}, false) == kAnswerYes;
+  return dialogs_->ask(exitQuestion(), true) == kAnswerYes;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -202,7 +203,7 @@ void MainWindow::readOrWrite() {
 
 void MainWindow::showAbout() {
   AboutBox box(this);
-  box.exec();
+  execOnTop(box);
 }
 
 void MainWindow::converterChosen(QAction* chosen) {

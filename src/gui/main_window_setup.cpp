@@ -8,6 +8,7 @@
 #include "app/comm_settings.h"
 #include "app/persisted_settings_store.h"
 #include "main_window.h"
+#include "on_top.h"
 #include "settings_file.h"
 
 namespace kpps {
@@ -17,7 +18,7 @@ bool MainWindow::startUp(const AppOptions& options) {
   state_.comm = configurationFrom(stored, executableFolder().toStdString());
   // A device named on the command line serves this run only; the persisted
   // port stays as it is.
-  if (!options.port.isEmpty()) state_.comm.portName = options.port.toStdString();
+  if (!options.port.isEmpty()) state_.comm.portName = state_.runPort = options.port.toStdString();
 
   show();
   state_.startupPasswordResult = askStartupPassword(stored.softwarePassword, operator_, this);
@@ -34,10 +35,14 @@ void MainWindow::communicationSetup() {
   // command at once (it holds even when the dialog is then cancelled), and
   // Apply writes the settings and reads them back into state_.comm.
   TFmSetup dialog(*settings_, state_.comm, this, {}, executableFolder());
+  const bool runPortInForce = !state_.runPort.empty() && state_.comm.portName == state_.runPort;
+  if (runPortInForce) dialog.keepStoredPort(readCommSettings(*settings_).port);
   connect(&dialog, &TFmSetup::helpRequested, this, [this](int context) { openHelp(*dialogs_, context); });
   // Each pager operation opens the port with the settings in force, so an
   // Apply holds from the next operation on.
-  dialog.exec();
+  if (execOnTop(dialog) != QDialog::Accepted) return;
+  // A port the operator chose replaces the run's own.
+  if (state_.comm.portName != state_.runPort) state_.runPort.clear();
 }
 
 }  // namespace kpps

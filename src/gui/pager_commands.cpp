@@ -23,6 +23,7 @@
 #include "main_pages.h"
 #include "main_status_bar.h"
 #include "main_window.h"
+#include "on_top.h"
 #include "codec/decoder/decoder_params.h"
 #include "sequential_log.h"
 #include "codec/prompts/prompt_codec.h"
@@ -234,7 +235,7 @@ int PagerCommands::openMemoryDialog() {
   Codeplug& codeplug = window_.codeplug();
   const AppState& state = window_.state();
   TFmMemorySn dialog(codeplug.store, codeplug.pager.pagerType, state.converterMode != kConverterOff, port_, &window_);
-  dialog.exec();
+  execOnTop(dialog);
   if (dialog.memoryResult() == 0) showMemoryStrings();
   return dialog.memoryResult();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The window that follows one pager operation: the operation's status text
-// and a gauge from 0 to 100. It stays on top without blocking the main
-// window and frees itself when closed.
+// The window that follows one pager operation: the phase the operation is in
+// and one gauge from 0 to 100 for the whole operation. It stays on top
+// without blocking the main window and frees itself when closed.
 #include <QWidget>
 
 class QLabel;
@@ -18,6 +18,11 @@ class ProgressWindow : public QWidget {
   void setStatus(const QString& status);
   void setPercent(int percent);  // clamped to 0..100
   int percent() const;
+  QString status() const;
+
+ signals:
+  // The gauge or the text has changed.
+  void changed(int percent, const QString& status);
 
  private:
   ProgressWindow();

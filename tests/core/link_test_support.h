@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "link/clock.h"
@@ -31,7 +32,10 @@ class ScriptedOperator : public Operator {
     prompts.push_back(prompt);
     return password;
   }
-  void progress(int, const std::string&) override { ++progressCalls; }
+  void progress(int percent, const std::string& phase) override {
+    ++progressCalls;
+    progressLog.emplace_back(percent, phase);
+  }
   void showText(const std::string& caption, const std::string& text) override {
     texts.push_back(caption + ": " + text);
   }
@@ -48,6 +52,7 @@ class ScriptedOperator : public Operator {
   std::vector<std::string> prompts;
   std::vector<std::string> texts;
   int progressCalls = 0;
+  std::vector<std::pair<int, std::string>> progressLog;  // percent, phase text
   int memoryDialogs = 0;
   int memoryDialogResult = 0;
 };

@@ -1,10 +1,12 @@
 // kpps info and kpps edit, run as the built program.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdlib>
 
+#include "files/srecord_format.h"
 #include "files/srecord_writer.h"
 #include "file_test_support.h"
 
@@ -27,7 +29,7 @@ KppsRun runKpps(const ScratchFolder& folder, const std::string& arguments) {
   return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, test::readBytes(out), test::readBytes(err)};
 }
 
-constexpr const char* kInvalidArchive = "kpps: error -30: ERROR: Invalid archive file.\n";
+constexpr const char* kInvalidArchive = "kpps: error -30: ERROR: Invalid archive file.";
 
 TEST(KppsEdit, WritesAWellFormedFileBackByteIdentical) {
   ScratchFolder folder;
@@ -90,17 +92,44 @@ TEST(KppsCommands, RefusedInputsAndUsage) {
   test::writeBytes(folder / "h.cp", codeplugFileText(test::sampleCodeplug(177)));
   test::writeBytes(folder / "d.cp", codeplugFileText(test::writtenCodeplug(145)));
   test::writeBytes(folder / "g.cp", codeplugFileText(test::writtenCodeplug(158)));
+  {
+    std::string gap = codeplugFileText(test::writtenCodeplug(145));
+    const std::size_t record = gap.find("\r\nS1130050") + 2;  // its bytes come from no record
+    gap.erase(record, gap.find("\r\n", record) + 2 - record);
+    gap.insert(gap.find("S9030000FC"), srec::dataRecord(0x0800, std::vector<Byte>(16, 0)) + "\r\n");
+    test::writeBytes(folder / "gap.cp", gap);
+  }
+  const Codeplug d = test::writtenCodeplug(145);
+  test::writeBytes(folder / "d.bin", std::string(reinterpret_cast<const char*>(d.image.span(0, 2048).data()), 2048));
+  test::writeBytes(folder / "short.bin", std::string("\x00\xB1", 2));
+  ASSERT_EQ(::mkfifo((folder / "fifo").c_str(), 0600), 0);
 
   struct Case { const char* arguments; int status; const char* errStart; };
   const Case cases[] = {
       {"info bad.cp", 1, kInvalidArchive},
       {"edit bad.cp -o out.cp", 1, kInvalidArchive},
       {"edit b.cp -o out.cp", 1, kInvalidArchive},  // layout B is not loaded
-      {"edit missing.cp -o out.cp", 1, "kpps: cannot read missing.cp\n"},
-      {"info missing.cp", 1, "kpps: cannot read missing.cp\n"},
+      {"edit missing.cp -o out.cp", 1, "kpps: cannot read missing.cp: No such file or directory\n"},
+      {"info missing.cp", 1, "kpps: cannot read missing.cp: No such file or directory\n"},
+      {"info .", 1, "kpps: cannot read .: is a folder\n"},
+      {"edit d.cp -o .", 1, "kpps: cannot write .: is a folder\n"},
       {"edit h.cp code01=5 -o out.cp", 1, "kpps: error -27: ERROR: Invalid POCSAG code.\n"},
       {"edit h.cp code01=12a4 -o out.cp", 1, "kpps: error -27: ERROR: Invalid POCSAG code.\n"},
       {"edit h.cp codingFormat=fast -o out.cp", 1, "kpps: codingFormat takes a number\n"},
+      // Values outside their range, settings not set by hand, the window's checks.
+      {"edit h.cp alertFrequency=-1 -o out.cp", 1, "kpps: alertFrequency -1 is out of range: it takes 0 to 6\n"},
+      {"edit h.cp defaultAlert=2147483647 -o out.cp", 1, "kpps: defaultAlert 2147483647 is out of range: it takes 0 to 9\n"},
+      {"edit h.cp memorySizeKB=-1 -o out.cp", 1, "kpps: memorySizeKB -1 is out of range: it takes 8 or 32\n"},
+      {"edit d.cp pagerType=177 -o out.cp", 1, "kpps: pagerType is kept by the program from the codeplug and cannot be set\n"},
+      {"edit h.cp modelCode=2 -o out.cp", 1, "kpps: modelCode is derived by the editor and cannot be set; set codeMode instead\n"},
+      {"edit h.cp code01=1234 code02=1234 -o out.cp", 1, "kpps: error -53:"},
+      {"edit gap.cp -o out.cp", 1, "kpps: error -30: ERROR: Invalid archive file. gap at 0x0050\n"},
+      {"info gap.cp", 1, "kpps: error -30: ERROR: Invalid archive file. gap at 0x0050\n"},
+      {"edit --raw h.cp -o out.cp", 1, "kpps: error -30: ERROR: Invalid archive file. this is a codeplug file (.cp), not a bare image: leave out --raw\n"},
+      {"edit --raw short.bin -o out.cp", 1, "kpps: error -30: ERROR: Invalid archive file. 2 bytes: the size does not match pager type 177\n"},
+      {"dump --raw fifo", 1, "kpps: cannot read fifo: not a regular file\n"},
+      {"dump --raw /dev/zero", 1, "kpps: cannot read /dev/zero: not a regular file\n"},
+      {"edit --raw d.bin frequency=170.00000 -o out.cp", 1, "kpps: error -104:"},
       {"edit h.cp noSuchSetting=1 -o out.cp", 1, "kpps: unknown setting 'noSuchSetting'"},
       // Settings the layout has no place for.
       {"edit g.cp lcdAdjust1=7 -o out.cp", 1, "kpps: lcdAdjust1 cannot be stored in a type-158 codeplug (it would read back as '0')\n"},
@@ -114,6 +143,14 @@ TEST(KppsCommands, RefusedInputsAndUsage) {
       {"edit h.cp =5 -o out.cp", 2, "kpps edit: "},
       {"edit h.cp a.cp -o out.cp", 2, "kpps edit: "},
   };
+  // The version of a newer bare image is named once.
+  Codeplug newer = test::writtenCodeplug(145);
+  newer.image.at(head::kVersion + 1) = 0xD0;
+  test::writeBytes(folder / "newer.bin", std::string(reinterpret_cast<const char*>(newer.image.span(0, 2048).data()), 2048));
+  const KppsRun newerRun = runKpps(folder, "dump --raw newer.bin");
+  EXPECT_NE(newerRun.err.find("error -107:"), std::string::npos) << newerRun.err;
+  EXPECT_NE(newerRun.err.find("Codeplug Version : R081300"), std::string::npos) << newerRun.err;
+
   for (const Case& c : cases) {
     SCOPED_TRACE(c.arguments);
     const KppsRun run = runKpps(folder, c.arguments);
@@ -164,6 +201,34 @@ TEST(KppsCommandLine, HelpVersionAndUsageErrors) {
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     EXPECT_EQ(run.out, "");
   }
+}
+
+// kpps edit and kpps program run the window's checks before a save or a
+// write: prompts that do not fit their area are not saved cut short, and
+// codes in three or more frames ask before any pager is touched.
+TEST(KppsChecks, TheWindowsChecksComeBeforeASaveOrAWrite) {
+  ScratchFolder folder;
+  test::writeBytes(folder / "f.cp", codeplugFileText(test::writtenCodeplug(152)));
+  std::string prompts;
+  for (std::size_t i = 0; i < settingCount(); ++i) {
+    const SettingInfo& info = settingInfo(static_cast<Setting>(i));
+    if (info.kind == SettingKind::Text && info.width == 20 && info.name.ends_with("Prompt"))
+      prompts += " " + std::string(info.name) + "=" + std::string(1, char('A' + i % 26)) + "QWERTYUIOPASDFGHJKL" ;
+  }
+  KppsRun run = runKpps(folder, "edit f.cp showSource=1" + prompts + " -o out.cp");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err.rfind("kpps: error -58:", 0), 0u) << run.err;
+  EXPECT_FALSE(std::filesystem::exists(folder / "out.cp"));
+
+  // Codes in frames 0, 1 and 2: the question comes first, a No stops.
+  ASSERT_EQ(runKpps(folder, "edit f.cp code01=8 code02=9 code03=10 -o frames.cp").status, 0);
+  run = runKpps(folder, "program frames.cp --port " + (folder / "no-port").string());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("-> No"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("Can not open com port."), std::string::npos) << run.err;
+  run = runKpps(folder, "program frames.cp --yes --port " + (folder / "no-port").string());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("Can not open com port."), std::string::npos) << run.err;
 }
 
 // An edit changes exactly the assigned settings, as diff and dump show, for

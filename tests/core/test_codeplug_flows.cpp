@@ -249,6 +249,53 @@ TEST(ReplaceFile, KeepsPermissions) {
   EXPECT_EQ(test::readBytes(target), "new");
 }
 
+TEST(ReplaceFile, ThroughASymbolicLinkTheTargetIsWrittenAndTheLinkStays) {
+  ScratchFolder folder;
+  std::filesystem::create_directory(folder / "real");
+  test::writeBytes(folder / "real" / "file.cp", "old");
+  std::filesystem::create_symlink("real/file.cp", folder / "link.cp");
+  ASSERT_TRUE(replaceFileWith(folder / "link.cp", "new"));
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "link.cp"));
+  EXPECT_EQ(test::readBytes(folder / "real" / "file.cp"), "new");
+  EXPECT_EQ(folderEntries(folder / "real"), std::vector<std::string>{"file.cp"});
+}
+
+TEST(ReplaceFile, TemporariesOfAKilledWriteAreRemovedByTheNext) {
+  ScratchFolder folder;
+  const auto stale = folder / ".other.cp.kpps-a1B2c3";
+  const auto recent = folder / ".busy.cp.kpps-d4E5f6";  // perhaps another write in progress
+  const auto dotFile = folder / ".profile";
+  for (const auto& path : {stale, recent, dotFile}) test::writeBytes(path, "left");
+  std::filesystem::last_write_time(stale, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  std::filesystem::last_write_time(dotFile, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  ASSERT_TRUE(replaceFileWith(folder / "file.cp", "new"));
+  EXPECT_EQ(folderEntries(folder.path()), (std::vector<std::string>{".busy.cp.kpps-d4E5f6", ".profile", "file.cp"}));
+}
+
+TEST(ReplaceFile, AFolderInTheWayStaysAsItWas) {
+  ScratchFolder folder;
+  std::filesystem::create_directory(folder / "out.bin");
+  test::writeBytes(folder / "out.bin" / "inside", "kept");
+  EXPECT_FALSE(replaceFileWith(folder / "out.bin", "new"));  // written, then not renamed
+  EXPECT_EQ(test::readBytes(folder / "out.bin" / "inside"), "kept");
+  EXPECT_EQ(folderEntries(folder.path()), std::vector<std::string>{"out.bin"});
+}
+
+TEST(FileProblems, SayWhy) {
+  ScratchFolder folder;
+  std::filesystem::create_symlink("loop", folder / "loop");
+  const std::string longName(300, 'n');
+  EXPECT_EQ(whyCannotRead(folder.path()), "is a folder");
+  EXPECT_EQ(whyCannotWrite(folder.path()), "is a folder");
+  EXPECT_EQ(whyCannotRead(folder / "missing.cp"), "No such file or directory");
+  EXPECT_EQ(whyCannotRead(folder / "loop"), "Too many levels of symbolic links");
+  EXPECT_EQ(whyCannotWrite(folder / "loop"), "Too many levels of symbolic links");
+  EXPECT_EQ(whyCannotRead(folder / longName), "File name too long");
+  EXPECT_EQ(whyCannotWrite(folder / longName), "File name too long");
+  EXPECT_EQ(whyCannotWrite(folder / "missing" / "x.cp"),
+            "No such file or directory (the folder " + (folder / "missing").string() + ")");
+}
+
 TEST(WriteBackup, WritesTheImageWithoutChangingTheCodeplug) {
   ScratchFolder folder;
   // Layouts A to C are encoded first; the newer layouts are written as they are.

@@ -28,7 +28,7 @@ struct Rig {
   ScriptedLine line;
   TDComm port;
   ScriptedOperator op;
-  Link link{port, clock, op, LinkTimings{}, {}, -1, {}};
+  Link link{port, clock, op, LinkTimings{}, nullptr, false};
 };
 
 // A pager that echoes the handshake byte and answers with `answer` after

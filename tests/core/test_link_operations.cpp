@@ -2,7 +2,9 @@
 // in-process line with a virtual clock: no device and no real waits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 
@@ -316,6 +318,17 @@ TEST(LinkProgram, CodeplugWithoutCodesIsRefusedBeforeThePagerIsAsked) {
   EXPECT_EQ(b.pager.record().programs, 0);
 }
 
+TEST(LinkProgram, ValueNoImageFieldKeepsIsRefusedBeforeThePagerIsAsked) {
+  ProgramBench b(pagerOf(177));
+  b.editedImage();
+  b.codeplug.store.set(Setting::defaultAlert, 2147483647);
+  EXPECT_EQ(b.link.program(), Result::Stopped);
+  EXPECT_EQ(b.op.texts, std::vector<std::string>{
+                            "Error Message: defaultAlert 2147483647 is out of range: it takes 0 to 9"});
+  EXPECT_EQ(b.pager.record().reads, 0);
+  EXPECT_EQ(b.pager.record().programs, 0);
+}
+
 TEST(LinkProgram, RefusedBlockIsBadChecksumAndShownOnce) {
   PagerConfig c = pagerOf(152);
   c.refusedBlocks = 1;
@@ -323,6 +336,7 @@ TEST(LinkProgram, RefusedBlockIsBadChecksumAndShownOnce) {
   b.editedImage();
   EXPECT_EQ(b.link.program(), Result::BlockRefused);
   EXPECT_EQ(b.op.shown, std::vector<int>{Result::BlockRefused});
+  EXPECT_EQ(b.op.lastArgs.reason, "The pager refused the written block.");
   EXPECT_EQ(b.pager.record().programs, 0);
   EXPECT_EQ(b.pager.record().clockSets, 0);
 }
@@ -383,6 +397,50 @@ TEST(LinkProgram, KeepsThePagersOwnCodeplugBeforeProgramming) {
   EXPECT_NE(kept.store.text(Setting::ICN), ProgramBench::kEditedIcn);
   EXPECT_TRUE(b.pagerKeptWhatWasSent());
   std::filesystem::remove_all(folder);
+}
+
+// Without the backup it promised, a program stops before anything is sent
+// unless the operator (or --no-backup) says to go on.
+TEST(LinkProgram, BackupThatCannotBeKeptStopsOrAsks) {
+  const auto scratch = std::filesystem::temp_directory_path() / ("kpps_nobackup_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(scratch);
+  std::filesystem::create_directories(scratch / "locked");
+  std::ofstream(scratch / "file") << "in the way";
+  struct Case {
+    const char* what;
+    std::filesystem::path folder;
+    WithoutBackup without;
+    std::deque<int> answers;
+    int result;
+  };
+  const Case cases[] = {
+      {"a file in the way, asked: No", scratch / "file", WithoutBackup::Ask, {}, Result::Stopped},
+      {"a file in the way, asked: Yes", scratch / "file", WithoutBackup::Ask, {kAnswerYes}, Result::Ok},
+      {"below a file, no question", scratch / "file" / "sub", WithoutBackup::Stop, {kAnswerYes}, Result::Stopped},
+      {"below a file, told beforehand", scratch / "file" / "sub", WithoutBackup::Program, {}, Result::Ok},
+      {"a folder without search permission", scratch / "locked" / "inner", WithoutBackup::Stop, {}, Result::Stopped},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool locked = c.folder.parent_path() == scratch / "locked";
+    if (locked && ::geteuid() == 0) continue;  // permissions do not bind root
+    if (locked) std::filesystem::permissions(scratch / "locked", std::filesystem::perms::none);
+    ProgramBench b(pagerOf(152));
+    LinkSettings s = Bench::settings(57600);
+    s.backupFolder = c.folder;
+    s.withoutBackup = c.without;
+    PagerLink link(b.line, b.clock, b.op, b.codeplug, s);
+    b.editedImage();
+    b.op.answers = c.answers;
+    EXPECT_EQ(link.program(), c.result);
+    if (locked) std::filesystem::permissions(scratch / "locked", std::filesystem::perms::owner_all);
+    EXPECT_TRUE(link.lastBackup().empty());
+    EXPECT_EQ(b.pager.record().programs, c.result == Result::Ok ? 1 : 0);
+    EXPECT_EQ(b.op.confirmations.size(), c.without == WithoutBackup::Ask ? 1u : 0u);
+    ASSERT_FALSE(b.op.texts.empty());
+    EXPECT_NE(b.op.texts[0].find("could not be kept in " + c.folder.string() + ": "), std::string::npos) << b.op.texts[0];
+  }
+  std::filesystem::remove_all(scratch);
 }
 
 // A pager whose codeplug is of a later layout version than this program's.
@@ -612,4 +670,90 @@ TEST(LinkRead, Type177ReadLosesNoByteTimeout) {
 }
 
 }  // namespace
+// The one gauge of an operation, as the operator sees it.
+using ProgressLog = std::vector<std::pair<int, std::string>>;
+
+bool neverGoesBack(const ProgressLog& log) {
+  return std::is_sorted(log.begin(), log.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+}
+
+int highestBeforeTheEnd(const ProgressLog& log) {
+  int highest = 0;
+  for (std::size_t i = 0; i + 1 < log.size(); ++i) highest = std::max(highest, log[i].first);
+  return highest;
+}
+
+// The phases in the order they were first shown, the storage countdown as
+// one phase.
+std::vector<std::string> phasesOf(const ProgressLog& log) {
+  std::vector<std::string> phases;
+  for (const auto& [percent, text] : log) {
+    const std::string phase = text.substr(0, text.find(" ("));
+    if (phases.empty() || phases.back() != phase) phases.push_back(phase);
+  }
+  return phases;
+}
+
+std::vector<int> secondsLeft(const ProgressLog& log) {
+  std::vector<int> seconds;
+  for (const auto& entry : log)
+    if (entry.second.starts_with("Pager is storing the codeplug (")) seconds.push_back(std::stoi(entry.second.substr(31)));
+  return seconds;
+}
+
+TEST(LinkGauge, ProgramShowsOneGaugeThroughNamedPhases) {
+  struct Case {
+    int type;
+    int firstSecondsLeft;  // of the storage wait: 8.5 s or 21 s
+  };
+  for (const Case c : {Case{152, 9}, Case{177, 21}}) {
+    ProgramBench b(pagerOf(c.type));
+    b.editedImage();
+    ASSERT_EQ(b.link.program(), 0) << c.type;
+    const ProgressLog& log = b.op.progressLog;
+    ASSERT_FALSE(log.empty());
+    EXPECT_TRUE(neverGoesBack(log)) << c.type;
+    EXPECT_LT(highestBeforeTheEnd(log), 100) << c.type;
+    EXPECT_EQ(log.back().first, 100) << c.type;
+    EXPECT_EQ(phasesOf(log), (std::vector<std::string>{"Reading pager", "Programming", "Pager is storing the codeplug",
+                                                       "Setting the clock"}))
+        << c.type;
+    const std::vector<int> seconds = secondsLeft(log);
+    ASSERT_FALSE(seconds.empty());
+    EXPECT_EQ(seconds.front(), c.firstSecondsLeft) << c.type;
+    EXPECT_TRUE(std::is_sorted(seconds.rbegin(), seconds.rend())) << c.type;
+  }
+}
+
+TEST(LinkGauge, ReachesAHundredOnlyOnSuccess) {
+  PagerConfig refusing = pagerOf(152);
+  refusing.refusedBlocks = 1;
+  ProgramBench refused(refusing);
+  refused.editedImage();
+  EXPECT_NE(refused.link.program(), 0);
+  EXPECT_LT(highestBeforeTheEnd(refused.op.progressLog), 100);
+  EXPECT_LT(refused.op.progressLog.back().first, 100);
+
+  PagerConfig silent = pagerOf(152);
+  silent.noAnswer = true;
+  Bench unanswered(silent);
+  EXPECT_NE(unanswered.link.read(), Result::Ok);
+  for (const auto& entry : unanswered.op.progressLog) EXPECT_LT(entry.first, 100);
+
+  Bench read(pagerOf(177));
+  ASSERT_EQ(read.link.read(), Result::Ok);
+  EXPECT_EQ(read.op.progressLog.back().first, 100);
+  EXPECT_EQ(phasesOf(read.op.progressLog), std::vector<std::string>{"Reading pager"});
+}
+
+TEST(LinkGauge, ABlockReadAgainNeverTakesTheGaugeBack) {
+  PagerConfig once = pagerOf(152);
+  once.badChecksumReads = 1;
+  Bench b(once);
+  ASSERT_EQ(b.link.read(), Result::Ok);
+  EXPECT_EQ(b.pager.record().reads, 2);
+  EXPECT_TRUE(neverGoesBack(b.op.progressLog));
+  EXPECT_EQ(b.op.progressLog.back().first, 100);
+}
+
 }  // namespace kpps

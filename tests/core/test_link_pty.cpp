@@ -4,6 +4,8 @@
 // type allows, so that each case takes well under two seconds.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "link/link_codes.h"
 #include "link/pager_link.h"
 #include "link/pager_password.h"
@@ -173,6 +175,15 @@ TEST(LinkPty, MissingDeviceSaysWhy) {
   const OpenResult r = line.open("/dev/ttyUSB_kpps_missing");
   EXPECT_FALSE(r.ok);
   EXPECT_NE(r.reason.find("No such device"), std::string::npos);
+}
+
+// The dialout group is named only for a serial device; other refusals say
+// what they are.
+TEST(LinkPty, OpenFailuresSayWhy) {
+  EXPECT_NE(openFailureReason(EACCES, "/dev/null").find("dialout group"), std::string::npos);
+  EXPECT_EQ(openFailureReason(EACCES, "/etc/hostname"), "Permission denied on /etc/hostname.");
+  EXPECT_EQ(openFailureReason(ELOOP, "/tmp/loop"), "/tmp/loop: Too many levels of symbolic links.");
+  EXPECT_EQ(openFailureReason(EISDIR, "/tmp"), "/tmp: Is a directory.");
 }
 
 TEST(LinkPty, SecondOpenOfTheSamePortIsBusy) {

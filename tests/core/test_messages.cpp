@@ -87,6 +87,15 @@ TEST(Messages, Confirmations) {
   }
 }
 
+// A message that knows why says so after its own text.
+TEST(Messages, TheReasonFollowsTheText) {
+  MessageArgs args;
+  args.reason = "gap at 0x0050";
+  EXPECT_EQ(messageFor(Result::InvalidArchive, args).text, "ERROR: Invalid archive file.\ngap at 0x0050\n");
+  args.reason = "The pager refused the written block.";
+  EXPECT_EQ(messageFor(Result::BlockRefused, args).text, "Bad checksum.\nThe pager refused the written block.\n");
+}
+
 TEST(Messages, OneLine) {
   EXPECT_EQ(oneLine("ERROR: Invalid archive file.\n"), "ERROR: Invalid archive file.");
   EXPECT_EQ(oneLine("Can not program. (read) !!\n\nConnect the pager"),

@@ -25,11 +25,14 @@ TEST(SettingAssignment, StoresValuesAsTheEditorDoes) {
       {"code04", "12a", Result::InvalidCode, ""},
       {"codingFormat", "2", Result::Ok, "2"},
       {"codingFormat", "two", kNotANumber, "0"},
-      {"maildropMemory", "1", Result::Ok, "1"},
-      {"maildropMemory", "2", kNotANumber, "0"},
+      {"maildropMemory", "1", kRefusedValue, "0"},  // follows memorySizeKB
+      {"Long_Alert_Capcode03", "1", Result::Ok, "1"},
+      {"Long_Alert_Capcode03", "2", kNotANumber, "0"},
       {"Long_Alert_Period", "640", Result::Ok, "640"},
-      {"ICN", "ABCDEFGHIJKLMNOP", Result::Ok, "ABCDEFGHIJ"},
-      {"function01", "TNAHX", Result::Ok, "TNAH"},
+      {"ICN", "ABCDEFGHIJ", Result::Ok, "ABCDEFGHIJ"},
+      {"ICN", "ABCDEFGHIJKLMNOP", kRefusedValue, ""},  // longer than the field
+      {"function01", "TNAH", Result::Ok, "TNAH"},
+      {"function01", "TNAHX", kRefusedValue, ""},
       {"noSuchSetting", "1", kUnknownSetting, ""},
   };
   for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 // record-filling writer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -189,6 +190,44 @@ TEST(CodeplugFileReader, RejectionsLeaveTheCodeplugUntouched) {
     EXPECT_EQ(codeplug.legacyImage, before.legacyImage);
     EXPECT_EQ(codeplug.store, before.store);
   }
+}
+
+// Every byte of the image comes from exactly one record; a refused file
+// says which rule it broke.
+TEST(CodeplugFileReader, EveryByteIsCoveredExactlyOnce) {
+  const Codeplug original = sampleCodeplug(145);
+  const auto lines = splitLines(codeplugFileText(original));  // line k + 1 holds 0x10 * k
+  const std::vector<Byte> zeros(16, 0);
+  auto record = [&](unsigned address) { return srec::dataRecord(address, original.image.span(address % 2048, 16)); };
+  auto edited = [&](const std::function<void(std::vector<std::string>&)>& edit) {
+    auto copy = lines;
+    edit(copy);
+    return joinLines(copy);
+  };
+  struct Case { const char* what; std::string text; const char* reason; };
+  const Case cases[] = {
+      // The byte count is right in each: only coverage tells them apart.
+      {"gap", edited([&](auto& l) { l[6] = srec::dataRecord(0x0800, zeros); }), "gap at 0x0050"},
+      {"duplicate", edited([&](auto& l) { l[6] = l[5]; }), "duplicate record at 0x0040"},
+      {"overlap", edited([&](auto& l) { l[6] = record(0x0048); }), "overlapping record at 0x0048"},
+      {"checksum", edited([](auto& l) { l[5][41] = l[5][41] == '0' ? '1' : '0'; }), "bad checksum on line 6"},
+      {"malformed", edited([](auto& l) { l[5].erase(20, 1); }), "malformed record on line 6"},
+      {"header", edited([](auto& l) { l[0] = "S0030000FC"; }), "bad header record on line 1"},
+      {"size", edited([](auto& l) { l.erase(l.begin() + 7); }), "2032 data bytes: the size does not match pager type 145"},
+      {"no records", "hello\r\n", "not an S-record file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string reason;
+    EXPECT_FALSE(readCodeplugText(c.text, &reason).has_value());
+    EXPECT_EQ(reason, c.reason);
+  }
+  // The records in any order still load.
+  auto reversed = lines;
+  std::reverse(reversed.begin() + 1, reversed.end() - 1);
+  const auto loaded = readCodeplugText(joinLines(reversed));
+  ASSERT_TRUE(loaded.has_value());
+  EXPECT_TRUE(std::equal(original.image.span(0, 2048).begin(), original.image.span(0, 2048).end(), loaded->data.begin()));
 }
 
 TEST(CodeplugFileReader, MajorVersion9IsAllowedForSomeTypes) {

@@ -48,9 +48,10 @@ class MainWindowTest : public QObject {
 
   void statusPanels() {
     MainStatusBar* bar = f.window->mainStatusBar();
+    // The classic widths at the least; the activity panel takes the room left.
     const int widths[] = {480, 100, 172};
     for (int i = 0; i < 3; ++i) {
-      QCOMPARE(bar->panel(i)->width(), widths[i]);
+      QVERIFY(bar->panel(i)->width() >= widths[i]);
       QVERIFY(bar->panel(i)->text().isEmpty());
     }
     // The gauge lies inside panel 1 and shows only on the prompt and source pages.

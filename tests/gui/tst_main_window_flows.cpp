@@ -78,7 +78,7 @@ class MainWindowFlowsTest : public QObject {
     } else {
       QCOMPARE(f.dialogs->asked.size(), std::size_t(1));
       QCOMPARE(text(f.dialogs->asked[0].text), question);
-      QVERIFY(!f.dialogs->asked[0].noIsDefault);
+      QVERIFY(f.dialogs->asked[0].noIsDefault);  // Yes ends the program
     }
     QCOMPARE(w.isVisible(), !closed);
   }

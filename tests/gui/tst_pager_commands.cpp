@@ -246,7 +246,10 @@ class PagerCommandsTest : public QObject {
     f.press(Qt::Key_F2);
     QCOMPARE(pager->record().programs, 0);
     QCOMPARE(successes(), 0);
-    QCOMPARE(QString::fromStdString(f.dialogs->shown.back().text), QString::fromStdString(messageFor(Result::BlockRefused).text));
+    MessageArgs refused;
+    refused.reason = "The pager refused the written block.";
+    QCOMPARE(QString::fromStdString(f.dialogs->shown.back().text),
+             QString::fromStdString(messageFor(Result::BlockRefused, refused).text));
   }
 
   void writeWithoutAPortKeepsTheEditor() {

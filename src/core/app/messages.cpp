@@ -139,16 +139,25 @@ constexpr MessageEntry kMessages[] = {
 struct ConfirmationEntry {
   int code;
   std::string_view text;
+  // Yes loses work or overrides what the pager needs: a stray Enter must
+  // not be taken for it.
+  bool noIsDefault = false;
 };
 
 constexpr ConfirmationEntry kConfirmations[] = {
+    {Result::ConfirmProgramWithoutBackup,
+     "The pager's own codeplug could not be kept as a backup.\n"
+     "Program anyway?",
+     true},
     {Result::ConfirmClosePort,
      "Exit operation has failed.\n"
      "Because software says BUSY !!\n"
-     "Press Yes key to EXIT,"},
+     "Press Yes key to EXIT,",
+     true},
     {Result::ConfirmDefaults,
      "Warning: You are about to reset all selections to defaults.\n"
-     "Press Yes key to confirm."},
+     "Press Yes key to confirm.",
+     true},
     {Result::ConfirmDefaultCannedRange,
      "Invalid Canned Messages Address Range for current\n"
      "CGROM.  Start and End Canned Messages Address Range will\n"
@@ -157,11 +166,13 @@ constexpr ConfirmationEntry kConfirmations[] = {
      "Values included on this screen are tuned for\n"
      "the specific hardware of each individual pager.\n"
      "DO NOT adjust these values unless properly equipped.\n"
-     "Press YES Button to confirm,"},
+     "Press YES Button to confirm,",
+     true},
     {Result::ConfirmPromptsAsEnglish,
      "CGROM has been changed OR Pager doesn't have required CGROM\n"
      "for selected prompt. Press YES Button to programm prompts as ENGLISH.\n"
-     "SUGGESTION: Abort and re-read pager to select the correct prompt"},
+     "SUGGESTION: Abort and re-read pager to select the correct prompt",
+     true},
     {Result::ConfirmManyFrames,
      "You have entered more than 2 frames.\n"
      "This will reduce the battery life of the pager.\n\n"
@@ -215,15 +226,35 @@ MessageText messageFor(int code, const MessageArgs& args) {
   auto it = std::find_if(std::begin(kMessages), std::end(kMessages),
                          [code](const MessageEntry& e) { return e.code == code; });
   if (it == std::end(kMessages)) return {captionOf(MessageIcon::Error), std::string(kUnknownText), MessageIcon::Error};
-  return {captionOf(it->icon), std::string(it->text) + insertedText(it->insert, args) + std::string(it->after),
-          it->icon};
+  std::string text = std::string(it->text) + insertedText(it->insert, args) + std::string(it->after);
+  if (!args.reason.empty()) {
+    if (!text.ends_with('\n')) text += '\n';
+    text += args.reason + "\n";
+  }
+  return {captionOf(it->icon), std::move(text), it->icon};
 }
 
-MessageText confirmationFor(int code) {
+namespace {
+
+const ConfirmationEntry* confirmationEntry(int code) {
   auto it = std::find_if(std::begin(kConfirmations), std::end(kConfirmations),
                          [code](const ConfirmationEntry& e) { return e.code == code; });
-  const std::string_view text = it != std::end(kConfirmations) ? it->text : kUnknownText;
+  return it != std::end(kConfirmations) ? &*it : nullptr;
+}
+
+}  // namespace
+
+MessageText confirmationFor(int code) {
+  const ConfirmationEntry* entry = confirmationEntry(code);
+  const std::string_view text = entry ? entry->text : kUnknownText;
   return {std::string(kConfirmationCaption), std::string(text), MessageIcon::Warning};
+}
+
+MessageText exitQuestion() { return {"WARNING", "Are you sure exit to WINDOWS ?", MessageIcon::Warning}; }
+
+bool confirmationDefaultsToNo(int code) {
+  const ConfirmationEntry* entry = confirmationEntry(code);
+  return entry && entry->noIsDefault;
 }
 
 std::string layoutVersionText(int major, int minor, int sub) {

@@ -27,6 +27,14 @@ MessageText messageFor(int code, const MessageArgs& args = {});
 // The numbered Yes/No confirmation for a code.
 MessageText confirmationFor(int code);
 
+// Whether the confirmation's default button is No: its Yes loses work (the
+// exit with the port busy, the reset to defaults) or overrides a safeguard
+// (the tuned values, the prompts programmed as English).
+bool confirmationDefaultsToNo(int code);
+
+// The question before the program closes; No is its default button.
+MessageText exitQuestion();
+
 // "08.12.00": a layout version as three two-digit numbers, for -93.
 std::string layoutVersionText(int major, int minor, int sub);
 

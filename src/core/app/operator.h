@@ -17,6 +17,7 @@ struct MessageArgs {
   double lowerMHz = 0, upperMHz = 0;
   std::string versionText;
   int attemptsLeft = 8;
+  std::string reason;  // why, after the message's text ("gap at 0x0050")
 };
 
 constexpr int kAnswerYes = 6;

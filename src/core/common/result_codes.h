@@ -78,6 +78,7 @@ struct Result {
     ConfirmDefaultCannedRange = -75,
     ConfirmDefaults = -95,
     ConfirmClosePort = -112,
+    ConfirmProgramWithoutBackup = -1002,  // the pager's own codeplug could not be kept
     ConfirmRetry = NotResponding,
   };
 };

@@ -17,8 +17,18 @@ std::optional<std::string> readTextFile(const std::filesystem::path& path);
 
 // Writes `text` to a temporary file in the target's folder and renames it
 // over the target, so that a failure never leaves a half-written file and
-// never destroys the file that was there. An existing target keeps its
-// permission bits. Returns false (and leaves no temporary behind) on failure.
+// never destroys the file that was there. A symbolic link is followed: its
+// target is replaced and the link stays. An existing target keeps its
+// permission bits and, where the process may, its owner. The folder is
+// synced after the rename, and temporaries that an earlier, killed write
+// left in it are removed. Returns false (and leaves no temporary behind)
+// on failure.
 bool replaceFileWith(const std::filesystem::path& path, std::string_view text);
+
+// Why a file cannot be read or written, as a short text for a message
+// ("is a folder", "permission denied on the folder", "too many levels of
+// symbolic links", "file name too long", "file too large").
+std::string whyCannotRead(const std::filesystem::path& path);
+std::string whyCannotWrite(const std::filesystem::path& path);
 
 }  // namespace kpps

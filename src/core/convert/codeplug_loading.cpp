@@ -28,8 +28,9 @@ bool isLegacySource(const CodeplugFileContents& contents) {
 int loadAnyCodeplug(Codeplug& codeplug, const std::filesystem::path& path, Operator& op) {
   const auto text = readTextFile(path);
   if (!text) return Result::FileFailed;
-  const auto contents = isCodeplugFile(*text) ? parseCodeplugFile(*text) : std::nullopt;
-  if (!contents) return fail(op, Result::InvalidArchive);
+  MessageArgs refused;
+  const auto contents = readCodeplugText(*text, &refused.reason);
+  if (!contents) return fail(op, Result::InvalidArchive, refused);
   const int type = contents->pagerType;
   if (loadsFromFile(type)) return loadCodeplug(codeplug, path, op);
 
@@ -51,7 +52,8 @@ int loadAnyCodeplug(Codeplug& codeplug, const std::filesystem::path& path, Opera
     const int converted = convertLegacyImage(*work);
     if (converted != Result::Ok) return fail(op, converted);
   } else {
-    return fail(op, Result::InvalidArchive);
+    refused.reason = "pager type " + std::to_string(type) + " is not loaded from files";
+    return fail(op, Result::InvalidArchive, refused);
   }
   codeplug = std::move(*work);
   return Result::Ok;

@@ -11,7 +11,7 @@ namespace {
 
 // The settings of the decoder parameter block.
 constexpr std::array kDecoderParameters = {
-#define KPPS_SETTING(name, kind, width) Setting::name,
+#define KPPS_SETTING(name, kind, width, rule) Setting::name,
 #include "settings/decoder.def"
 #undef KPPS_SETTING
 };

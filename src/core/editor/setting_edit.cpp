@@ -1,13 +1,17 @@
 #include "editor/setting_edit.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 
 #include <memory>
 
 #include "codec/codec.h"
-#include "editor/code_rules.h"
 #include "defaults/defaults.h"
+#include "editor/code_page_lists.h"
+#include "editor/code_rules.h"
+#include "editor/field_table.h"
+#include "settings/value_check.h"
 
 namespace kpps {
 namespace {
@@ -68,11 +72,89 @@ std::vector<UnstoredSetting> settingsNotStored(const Codeplug& codeplug, const s
   return out;
 }
 
-int applySettingAssignment(Codeplug& codeplug, std::string_view name, std::string_view value) {
+namespace {
+
+int refuse(std::string* refusal, std::string message) {
+  if (refusal) *refusal = std::move(message);
+  return kRefusedValue;
+}
+
+// The items of a list that the editor fills per pager type (coding format,
+// code types), as the Code pages fill them; nullopt for the other settings,
+// whose lists never change and are their rule.
+std::optional<std::size_t> itemsForPagerType(const Codeplug& codeplug, Setting setting) {
+  const bool codeType = int(setting) >= int(Setting::codeType01) && int(setting) <= int(Setting::codeType16);
+  if (!codeType && setting != Setting::codingFormat) return std::nullopt;
+  EditorView view;
+  EditorContext context;
+  context.firmwareFlags = &codeplug.pager.firmwareFlags;
+  loadCodeTypeLists(view, codeplug.image.pagerType(), context);
+  for (const FieldInfo& field : allFields()) {
+    if (field.setting != settingInfo(setting).name || field.controlClass != ControlClass::ComboBox) continue;
+    const ControlState* list = view.find(field.control);
+    // A list of one kind of code only (type 35's mail drop code) stores no plain index.
+    if (!list || list->items.empty() || (codeType && list->items.front() != "Individual")) return std::nullopt;
+    return list->items.size();
+  }
+  return std::nullopt;
+}
+
+bool isTimeoutPart(Setting s) {
+  return s == Setting::cpwFc_Pswd_Timeout_h || s == Setting::cpwFc_Pswd_Timeout_m || s == Setting::cpwFc_Pswd_Timeout_s;
+}
+
+constexpr long kMaxPasswordTimeout = 43200;  // 12 hours
+
+// The password page's store rule: the timeout in seconds from its hours,
+// minutes and seconds (the parts not given keep their share of the stored
+// seconds); the three fields then show it split again.
+int storePasswordTimeout(SettingsStore& store, Setting part, std::string_view text, std::string* refusal) {
+  const long stored = store.get(Setting::cpwFc_Pswd_Timeout);
+  long hours = stored / 3600, minutes = (stored / 60) % 60, seconds = stored % 60;
+  long value = 0;
+  if (!text.empty()) parseNumber(text, value);
+  if (part == Setting::cpwFc_Pswd_Timeout_h) hours = value;
+  if (part == Setting::cpwFc_Pswd_Timeout_m) minutes = value;
+  if (part == Setting::cpwFc_Pswd_Timeout_s) seconds = value;
+  const long total = hours * 3600 + minutes * 60 + seconds;
+  if (total > kMaxPasswordTimeout)
+    return refuse(refusal, std::string(settingInfo(part).name) + " " + std::string(text) + " makes a password timeout of " +
+                               std::to_string(total) + " seconds: it takes at most 12 hours (43200 seconds)");
+  store.set(Setting::cpwFc_Pswd_Timeout, int(total));
+  store.setText(Setting::cpwFc_Pswd_Timeout_h, std::to_string(total / 3600));
+  store.setText(Setting::cpwFc_Pswd_Timeout_m, std::to_string((total / 60) % 60));
+  store.setText(Setting::cpwFc_Pswd_Timeout_s, std::to_string(total % 60));
+  return Result::Ok;
+}
+
+// What the pages store beside a list's index.
+void storeCompanions(SettingsStore& store, Setting setting, int value) {
+  switch (setting) {
+    case Setting::codeMode:  // the General page's model code: 0, 2, 3
+      store.set(Setting::modelCode, value == 0 ? 0 : value + 1);
+      break;
+    case Setting::defaultAlert:
+      store.set(Setting::defaultAlertTone, value + 1);
+      break;
+    case Setting::defaultReminderAlert:
+      store.set(Setting::defaultReminderAlertTone, value + 1);
+      break;
+    case Setting::realTimeClock:
+      store.set(Setting::realTimeClock2, value);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+int applySettingAssignment(Codeplug& codeplug, std::string_view name, std::string_view value, std::string* refusal) {
   const std::optional<Setting> setting = findSetting(name);
   if (!setting) return kUnknownSetting;
   SettingsStore& store = codeplug.store;
   const SettingInfo& info = settingInfo(*setting);
+  if (auto message = notSettableMessage(*setting)) return refuse(refusal, *message);
 
   if (isCodeSetting(*setting)) {
     // Stored as the Code pages store a typed code: seven digits, or blank.
@@ -84,13 +166,24 @@ int applySettingAssignment(Codeplug& codeplug, std::string_view name, std::strin
     return Result::Ok;
   }
   if (isTextKind(info.kind)) {
-    store.setText(*setting, value);
+    std::string text(value);
+    if (info.kind == SettingKind::Letters)  // the function fields show upper case
+      for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
+    if (auto message = checkTextValue(*setting, text)) return refuse(refusal, *message);
+    if (isTimeoutPart(*setting)) return storePasswordTimeout(store, *setting, text, refusal);
+    store.setText(*setting, text);
     return Result::Ok;
   }
   long number = 0;
   if (!parseNumber(value, number) || number < INT32_MIN || number > INT32_MAX) return kNotANumber;
   if (info.kind == SettingKind::Flag && number != 0 && number != 1) return kNotANumber;
+  if (auto message = checkNumberValue(*setting, number)) return refuse(refusal, *message);
+  if (const auto items = itemsForPagerType(codeplug, *setting); items && std::size_t(number) >= *items)
+    return refuse(refusal, std::string(name) + " " + std::to_string(number) + " is out of range: the type-" +
+                               std::to_string(codeplug.image.pagerType()) + " list takes 0 to " +
+                               std::to_string(*items - 1));
   store.set(*setting, int(number));
+  storeCompanions(store, *setting, int(number));
   return Result::Ok;
 }
 

@@ -10,6 +10,7 @@
 #include "files/srecord_writer.h"
 #include "common/text_file.h"
 #include "defaults/defaults.h"
+#include "settings/value_check.h"
 
 namespace kpps {
 namespace {
@@ -49,10 +50,14 @@ int loadCodeplug(Codeplug& codeplug, const std::filesystem::path& path, Operator
   const auto text = readTextFile(path);
   if (!text) return Result::FileFailed;
 
-  const auto contents = isCodeplugFile(*text) ? parseCodeplugFile(*text) : std::nullopt;
-  if (!contents) return fail(op, Result::InvalidArchive);
+  MessageArgs refused;
+  const auto contents = readCodeplugText(*text, &refused.reason);
+  if (!contents) return fail(op, Result::InvalidArchive, refused);
   const int type = contents->pagerType;
-  if (!loadsFromFile(type)) return fail(op, Result::InvalidArchive);
+  if (!loadsFromFile(type)) {
+    refused.reason = "pager type " + std::to_string(type) + " is not loaded from files";
+    return fail(op, Result::InvalidArchive, refused);
+  }
 
   Codeplug work = codeplug;
   applyCodeplugFile(work, *contents);
@@ -75,6 +80,10 @@ int loadCodeplug(Codeplug& codeplug, const std::filesystem::path& path, Operator
 
 int saveCodeplug(Codeplug& codeplug, const std::filesystem::path& path, Operator& op,
                  ImageCodec encode) {
+  if (const auto problem = checkStoredValues(codeplug.store)) {
+    op.showText("Error Message", *problem);
+    return Result::Stopped;
+  }
   MessageArgs args;
   const int checked = checkFrequencyBeforeSave(codeplug, args);
   if (checked != Result::Ok) return fail(op, checked, args);

@@ -1,7 +1,10 @@
 #include "files/srecord_reader.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
+#include <set>
+#include <string>
 
 #include "checks/canned_range.h"
 #include "codeplug/pager_types.h"
@@ -79,40 +82,83 @@ bool sizeMatchesType(int type, std::size_t bytes) {
   return !inTypeSet(type, kSizedFile) || bytes == imageSizeOf(type);
 }
 
-std::optional<CodeplugFileContents> parse(std::string_view text, Mode mode) {
+std::string hexAddress(std::size_t address) {
+  char text[24];
+  std::snprintf(text, sizeof text, "0x%04zX", address);
+  return text;
+}
+
+std::optional<CodeplugFileContents> refuse(std::string* reason, std::string why) {
+  if (reason) *reason = std::move(why);
+  return std::nullopt;
+}
+
+// Which image bytes the records have given, so that each is given once.
+class Coverage {
+ public:
+  // The reason to refuse the record at `offset`, or empty when it covers
+  // only bytes no other record has given.
+  std::string add(std::size_t offset, std::size_t length) {
+    if (!starts_.insert(offset).second) return "duplicate record at " + hexAddress(offset);
+    for (std::size_t i = offset; i < offset + length; ++i) {
+      if (covered_[i]) return "overlapping record at " + hexAddress(offset);
+      covered_[i] = true;
+    }
+    return {};
+  }
+  // The first byte below `size` that no record gave, if any.
+  std::optional<std::size_t> firstGap(std::size_t size) const {
+    for (std::size_t i = 0; i < size; ++i)
+      if (!covered_[i]) return i;
+    return std::nullopt;
+  }
+
+ private:
+  std::array<bool, kImageCapacity> covered_{};
+  std::set<std::size_t> starts_;
+};
+
+std::optional<CodeplugFileContents> parse(std::string_view text, Mode mode, std::string* reason) {
   const std::vector<std::string_view> lines = srec::lines(text);
+  const bool strict = mode == Mode::Strict;
 
   // Data are placed relative to the lowest record address.
   std::vector<srec::DataRecord> records;
   unsigned lowest = std::numeric_limits<unsigned>::max();
   CodeplugFileContents out;
-  for (std::string_view raw : lines) {
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const std::string_view raw = lines[n];
+    const std::string line = "line " + std::to_string(n + 1);
     if (raw.starts_with(srec::kHeaderRecordType)) {
-      if (!readHeader(keepPrintable(raw), mode, out)) return std::nullopt;
+      if (!readHeader(keepPrintable(raw), mode, out)) return refuse(reason, "bad header record on " + line);
     } else if (raw.starts_with(srec::kDataRecordType)) {
       auto record = srec::parseDataRecord(keepPrintable(raw));
-      if (!record) return std::nullopt;
-      if (mode == Mode::Strict && !record->checksumMatches) return std::nullopt;
+      if (!record) return refuse(reason, "malformed record on " + line);
+      if (strict && !record->checksumMatches) return refuse(reason, "bad checksum on " + line);
       lowest = std::min(lowest, record->address);
       records.push_back(std::move(*record));
     }
     // Every other line, the terminator included, is ignored.
   }
 
+  Coverage coverage;
   for (const srec::DataRecord& record : records) {
     const std::size_t offset = record.address - lowest;
-    if (offset + record.data.size() > kImageCapacity) return std::nullopt;
+    if (offset + record.data.size() > kImageCapacity)
+      return refuse(reason, "record at " + hexAddress(record.address) + " reaches beyond 4096 bytes");
+    if (strict)
+      if (std::string why = coverage.add(offset, record.data.size()); !why.empty()) return refuse(reason, why);
     std::copy(record.data.begin(), record.data.end(), out.data.begin() + offset);
     out.dataBytes += record.data.size();
   }
 
   if (mode == Mode::Lenient) out.data[head::kPagerType] = kPaddedType;
   out.pagerType = out.data[head::kPagerType];
-  if (out.pagerType == 0) return std::nullopt;  // the readers' "rejected" result
+  if (out.pagerType == 0) return refuse(reason, "no pager type in the data");  // the readers' "rejected" result
 
   const bool restrictedVersion = lowNibble(out.data[kVersionMajorByte]) == kRestrictedMajorVersion;
   if (restrictedVersion && !inTypeSet(out.pagerType, kVersion9))
-    return std::nullopt;
+    return refuse(reason, "version 9 codeplug of pager type " + std::to_string(out.pagerType));
 
   if (mode == Mode::Lenient) {
     if (std::find(std::begin(kPaddedSizes), std::end(kPaddedSizes), out.dataBytes) ==
@@ -122,7 +168,13 @@ std::optional<CodeplugFileContents> parse(std::string_view text, Mode mode) {
     return out;
   }
 
-  if (!sizeMatchesType(out.pagerType, out.dataBytes)) return std::nullopt;
+  if (!layoutOf(out.pagerType)) return refuse(reason, "unknown pager type " + std::to_string(out.pagerType));
+  if (!sizeMatchesType(out.pagerType, out.dataBytes))
+    return refuse(reason, std::to_string(out.dataBytes) + " data bytes: the size does not match pager type " +
+                              std::to_string(out.pagerType));
+  // Records placed without a gap: a type without a size rule is as long
+  // as its records reach.
+  if (const auto gap = coverage.firstGap(out.dataBytes)) return refuse(reason, "gap at " + hexAddress(*gap));
   out.intoLegacyImage = !goesIntoImage(out.pagerType, out.dataBytes);
   if (out.pagerType == 35) out.ideoLanguage = kType35Language;
   if (out.pagerType == 34 && (out.data[kLanguageByte] >> 2) == kThaiLanguageCode)
@@ -145,12 +197,17 @@ bool isCodeplugFile(std::string_view text) {
   return false;
 }
 
-std::optional<CodeplugFileContents> parseCodeplugFile(std::string_view text) {
-  return parse(text, Mode::Strict);
+std::optional<CodeplugFileContents> parseCodeplugFile(std::string_view text, std::string* reason) {
+  return parse(text, Mode::Strict, reason);
+}
+
+std::optional<CodeplugFileContents> readCodeplugText(std::string_view text, std::string* reason) {
+  if (!isCodeplugFile(text)) return refuse(reason, "not an S-record file");
+  return parseCodeplugFile(text, reason);
 }
 
 std::optional<CodeplugFileContents> parsePaddedCodeplugFile(std::string_view text) {
-  return parse(text, Mode::Lenient);
+  return parse(text, Mode::Lenient, nullptr);
 }
 
 void applyFileSettings(SettingsStore& store, const CodeplugFileContents& contents) {

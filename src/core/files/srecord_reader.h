@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "codeplug/codeplug.h"
@@ -34,8 +35,14 @@ bool isCodeplugFile(std::string_view text);
 // Strict reader: nullopt when the file is rejected (bad record length,
 // non-hexadecimal digit, bad checksum, bad header, data beyond 4096 bytes,
 // wrong total size for the type, a major version 9 file of a type that does
-// not allow it).
-std::optional<CodeplugFileContents> parseCodeplugFile(std::string_view text);
+// not allow it). Every byte of the image must come from exactly one record:
+// a gap, a duplicate record or records that overlap reject the file. With
+// `reason`, a rejection says which rule the file broke ("gap at 0x0050").
+std::optional<CodeplugFileContents> parseCodeplugFile(std::string_view text, std::string* reason = nullptr);
+
+// The quick test and the strict reader together, as the load flows use
+// them; a file that fails the quick test is "not an S-record file".
+std::optional<CodeplugFileContents> readCodeplugText(std::string_view text, std::string* reason = nullptr);
 
 // Lenient reader: checksums are not compared, the type is forced to 113 and
 // the total must be 2048 or 4096 bytes.

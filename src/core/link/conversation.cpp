@@ -307,7 +307,11 @@ int Conversation::receiveCodeplug() {
   CodeplugImage& target = state_.verifyRead ? codeplug_.pagerReadImage : codeplug_.image;
   // Read into a scratch block so that a failed read leaves the image as it was.
   std::vector<Byte> block(length);
-  if (readBlock(link_, block) != Result::Ok) return Result::NotResponding;
+  if (link_.gauge) link_.gauge->enter(OperationPhase::Reading);
+  link_.codeplugTransfer = true;
+  const int read = readBlock(link_, block);
+  link_.codeplugTransfer = false;
+  if (read != Result::Ok) return Result::NotResponding;
   // The verification read is checked like any read: parts of it go back
   // into the pager, and it is kept as the pager's backup.
   if (!blockChecksumOk(block)) {
@@ -325,9 +329,12 @@ int Conversation::receiveCodeplug() {
 }
 
 int Conversation::sendCodeplug() {
-  link_.status = "Programming - Please wait. " + rateText(link_.port.rateCommand);
   const std::size_t length = codeplugBlockOf(reportedType_).length;
-  return writeBlock(link_, codeplug_.image.span(0, length), blockSum_);
+  if (link_.gauge) link_.gauge->enter(OperationPhase::Programming);
+  link_.codeplugTransfer = true;
+  const int r = writeBlock(link_, codeplug_.image.span(0, length), blockSum_);
+  link_.codeplugTransfer = false;
+  return r;
 }
 
 int Conversation::blockAnswer() {
@@ -354,16 +361,53 @@ int Conversation::completion() {
     // the longest that may take.
     const Millis store = is4096Type(reportedType_) ? t.storeCompletion4096 : t.storeCompletion2048;
     if (t.fullStorageWait) {
-      link_.clock.wait(store);
+      waitWhileStoring(store);
       got = link_.port.readByte(answer);
     } else {
-      got = link_.port.readByteWithin(answer, store);
+      got = awaitStorage(answer, store);
     }
   }
   if (!got) return Result::NotResponding;
   // A refusal here (a block answer that came late, after an echo) must
   // never end as a success.
   return answer == status::kRefused ? Result::BlockRefused : Result::Ok;
+}
+
+namespace {
+
+// The storage wait is long (about 21 s for the largest pagers); the operator
+// sees the seconds left, one step a second. Steps end on whole seconds left,
+// so the count goes 21, 20, ... 1.
+constexpr Millis kCountdownStep{1000};
+
+Millis countdownStep(Millis left) {
+  const Millis rest = left % kCountdownStep;
+  return rest == Millis{0} ? kCountdownStep : rest;
+}
+
+}  // namespace
+
+bool Conversation::awaitStorage(Byte& answer, Millis store) {
+  Millis left = store;
+  for (;;) {
+    if (link_.gauge) link_.gauge->storing(left, store);
+    const Millis step = countdownStep(left);
+    // The last step also allows the port's read timeout.
+    if (step >= left) return link_.port.readByteWithin(answer, left);
+    if (link_.port.readByteFor(answer, step)) return true;
+    left -= step;
+  }
+}
+
+void Conversation::waitWhileStoring(Millis wait) {
+  Millis left = wait;
+  while (left.count() > 0) {
+    if (link_.gauge) link_.gauge->storing(left, wait);
+    const Millis step = countdownStep(left);
+    link_.clock.wait(step);
+    left -= step;
+  }
+  if (link_.gauge) link_.gauge->storing(Millis{0}, wait);
 }
 
 int Conversation::lockStatus() {

@@ -95,6 +95,10 @@ class Conversation {
   int sendCodeplug();
   int blockAnswer();
   int completion();
+  // The pager's answer once it has stored its memory, within `store`; the
+  // gauge counts the seconds down meanwhile.
+  bool awaitStorage(Byte& answer, Millis store);
+  void waitWhileStoring(Millis wait);
   int lockStatus();
   int sendClock();
 

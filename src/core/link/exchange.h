@@ -8,31 +8,27 @@
 
 #include "link/clock.h"
 #include "link/link_timings.h"
+#include "link/operation_gauge.h"
 #include "link/tdcomm.h"
 #include "app/operator.h"
 
 namespace kpps {
 
 // What every exchange works with: the port, the time source, the waits and
-// the progress report.
+// the operation's gauge.
 struct Link {
   TDComm& port;
   Clock& clock;
   Operator& op;
   LinkTimings timings;
-  std::string status;  // text shown beside the progress
+  OperationGauge* gauge = nullptr;  // none: nothing is reported
+  bool codeplugTransfer = false;    // the block moving is the codeplug
 
-  // Reports only changes, so that a window on another thread gets a hundred
-  // updates per block rather than one per byte.
+  // Only the codeplug block moves the gauge; frames, records and the clock
+  // bytes are too short to show.
   void progress(std::size_t done, std::size_t total) {
-    const int percent = total ? int(done * 100 / total) : 100;
-    if (percent == lastPercent && status == lastStatus) return;
-    lastPercent = percent;
-    lastStatus = status;
-    op.progress(percent, status);
+    if (gauge && codeplugTransfer) gauge->transfer(done, total);
   }
-  int lastPercent = -1;
-  std::string lastStatus;
 };
 
 // Reopens the port at 4800 bit/s, sends the rate command and polls for the

@@ -14,9 +14,9 @@ namespace kpps {
 // Writes codeplug.pagerReadImage with the codeplug file writer; the header
 // carries the pager's memory size and the store's ideoLanguage. The path
 // written, or nullopt when it could not be written (the folder is created
-// when missing).
+// when missing), with the reason in `reason` when given. Never throws.
 std::optional<std::filesystem::path> keepPagerBackup(const Codeplug& codeplug, const std::filesystem::path& folder,
-                                                     const std::tm& when);
+                                                     const std::tm& when, std::string* reason = nullptr);
 
 // The file name for a serial number and time.
 std::string pagerBackupName(const std::string& serialNumber, const std::tm& when);

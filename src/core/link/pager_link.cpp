@@ -7,6 +7,7 @@
 #include "link/pager_backup.h"
 #include "link/program_checks.h"
 #include "link/test_command.h"
+#include "settings/value_check.h"
 #include "defaults/defaults.h"
 
 namespace kpps {
@@ -51,9 +52,10 @@ class NotingOperator : public Operator {
 PagerLink::PagerLink(SerialLine& line, Clock& clock, Operator& op, Codeplug& codeplug, LinkSettings settings)
     : codeplug_(codeplug),
       op_(op),
+      gauge_(op),
       settings_(std::move(settings)),
       port_(line),
-      link_{port_, clock, op, settings_.timings, {}, -1, {}} {
+      link_{port_, clock, op, settings_.timings, &gauge_, false} {
   port_.setPortName(settings_.portName);
   port_.setBitRate(settings_.bitRate);
   port_.setParity(settings_.parityCode);
@@ -101,7 +103,7 @@ int PagerLink::readConversation(bool verify) {
 
 int PagerLink::readOperation() {
   versionText_.clear();
-  link_.status = "Reading - Please wait.";
+  gauge_.startIfIdle(OperationKind::Read);
   int r = identify(false);
   if (r != Result::Ok) return r;
   r = readConversation(false);
@@ -121,23 +123,41 @@ int PagerLink::readOperation() {
 
 int PagerLink::read() {
   startOperation();
+  gauge_.start(OperationKind::Read);
   int r;
   do {
     r = readOperation();
   } while (r == Result::NotResponding && op_.confirm(Result::NotResponding) == kAnswerYes);
   state_.extendedIdentity = false;
+  if (r == Result::Ok) gauge_.finish();
+  gauge_.stop();
   return r;
 }
 
 int PagerLink::keepBackup() {
-  if (settings_.backupFolder.empty()) return 0;
-  const auto path = keepPagerBackup(codeplug_, settings_.backupFolder, link_.clock.localTime());
+  if (settings_.backupFolder.empty()) return Result::Ok;
+  std::string reason;
+  const auto path = keepPagerBackup(codeplug_, settings_.backupFolder, link_.clock.localTime(), &reason);
   if (path) {
     lastBackup_ = *path;
-    return 0;
+    return Result::Ok;
   }
-  op_.showText("WARNING", "The pager's codeplug could not be kept in " + settings_.backupFolder.string() + ".");
-  return 0;
+  // The backup was promised: without it the program goes on only when the
+  // operator says so (the command line: when it was told beforehand).
+  const std::string text =
+      "The pager's codeplug could not be kept in " + settings_.backupFolder.string() + ": " + reason + ".";
+  if (settings_.withoutBackup == WithoutBackup::Program) {
+    op_.showText("WARNING", text);
+    return Result::Ok;
+  }
+  if (settings_.withoutBackup == WithoutBackup::Ask) {
+    op_.showText("WARNING", text);
+    if (op_.confirm(Result::ConfirmProgramWithoutBackup) == kAnswerYes) return Result::Ok;
+  } else {
+    op_.showText("ERROR", text + " Nothing was programmed (--no-backup programs without it).");
+  }
+  shown_ = true;
+  return Result::Stopped;
 }
 
 ProgrammingInputs PagerLink::programmingInputs() const {
@@ -181,6 +201,7 @@ int PagerLink::programOperation() {
   shown_ = false;
   lastBackup_.clear();
   versionText_.clear();
+  gauge_.startIfIdle(OperationKind::Program);
   PagerInfo& pager = codeplug_.pager;
   if (!settings_.fromServiceMode && writesBackupBeforeProgramming(codeplug_.image.pagerType()) &&
       !settings_.legacyBackupFolder.empty())
@@ -197,7 +218,7 @@ int PagerLink::programOperation() {
       r = Result::Unprogrammed;
     } else {
       r = readConversation(true);
-      if (r == Result::Ok) keepBackup();
+      if (r == Result::Ok) r = keepBackup();
     }
   } else {
     r = conversation().run(kOpReadCodeplug, ConversationFamily::Older);
@@ -233,25 +254,38 @@ int PagerLink::programOperation() {
     state_.passwordEntered = false;
   }
   codeplug_.downloadPasswordEdited = false;
+  gauge_.enter(OperationPhase::SettingClock);
   link_.clock.wait(inTypeSet(pager.pagerType, kBlock4096) ? link_.timings.beforeClock4096
                                                           : link_.timings.beforeClock2048);
   return conversation().run(kOpSetClock, ConversationFamily::Newer);
 }
 
 int PagerLink::program() {
+  // Nothing out of its range is encoded into a pager.
+  if (const auto problem = checkStoredValues(codeplug_.store)) {
+    op_.showText("Error Message", *problem);
+    return Result::Stopped;
+  }
   if (const int codes = checkCodesBeforeProgramming(codeplug_); codes != Result::Ok) {
     op_.showMessage(codes);
     return codes;
   }
   startOperation();
+  gauge_.start(OperationKind::Program);
   int r;
   do {
     r = programOperation();
   } while (r == Result::NotResponding && op_.confirm(Result::NotResponding) == kAnswerYes);
   state_.extendedIdentity = false;
+  if (r == Result::Ok) gauge_.finish();
+  gauge_.stop();
   if (r != Result::Ok && r != Result::NotResponding && r != Result::PortOpenFailed && !shown_ &&
-      !programShowsItself(r))
-    op_.showMessage(r, messageArgs());
+      !programShowsItself(r)) {
+    MessageArgs args = messageArgs();
+    // The message's own text names a checksum; the pager's answer was a refusal.
+    if (r == Result::BlockRefused) args.reason = "The pager refused the written block.";
+    op_.showMessage(r, args);
+  }
   return r;
 }
 

@@ -12,11 +12,19 @@
 #include "checks/programming_checks.h"
 #include "link/conversation.h"
 #include "link/link_timings.h"
+#include "link/operation_gauge.h"
 #include "app/operator.h"
 #include "link/serial_line.h"
 #include "link/tdcomm.h"
 
 namespace kpps {
+
+// What a program does when the pager's own codeplug cannot be kept.
+enum class WithoutBackup {
+  Ask,      // the window asks "program anyway?" (No stops)
+  Stop,     // the command line stops unless told beforehand
+  Program,  // told beforehand: program without it, with a warning
+};
 
 struct LinkSettings {
   std::string portName;
@@ -26,6 +34,7 @@ struct LinkSettings {
   int stopBitsCode = 0;
   LinkTimings timings;
   std::filesystem::path backupFolder;  // pager's own codeplug kept here before programming; empty: none
+  WithoutBackup withoutBackup = WithoutBackup::Ask;
   bool fromServiceMode = false;
   std::filesystem::path legacyBackupFolder;  // folder of "~writeBeforeCP.bak"; empty: none
 };
@@ -75,6 +84,7 @@ class PagerLink {
 
   Codeplug& codeplug_;
   Operator& op_;
+  OperationGauge gauge_;
   LinkSettings settings_;
   TDComm port_;
   Link link_;

@@ -4,10 +4,12 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <chrono>
 
 namespace kpps {
@@ -80,9 +82,14 @@ bool waitOut(std::chrono::steady_clock::time_point deadline) {
 std::string openFailureReason(int error, const std::string& name) {
   switch (error) {
     case EACCES:
-    case EPERM:
-      return "Permission denied on " + name +
-             ": the user is not in the dialout group (add it and log in again).";
+    case EPERM: {
+      // The group advice fits only a serial device; elsewhere the folder
+      // or the file itself is what refuses.
+      struct stat st {};
+      if (::stat(name.c_str(), &st) == 0 && S_ISCHR(st.st_mode))
+        return "Permission denied on " + name + ": the user is not in the dialout group (add it and log in again).";
+      return "Permission denied on " + name + ".";
+    }
     case EBUSY:
       return name + " is busy: another program is using it.";
     case ENOENT:
@@ -90,7 +97,7 @@ std::string openFailureReason(int error, const std::string& name) {
     case ENXIO:
       return "No such device: " + name + ".";
     default:
-      return {};
+      return name + ": " + std::strerror(error) + ".";
   }
 }
 

@@ -48,6 +48,8 @@ bool TDComm::readByteWithin(Byte& out, Millis longest) {
   return open_ && line_.readByte(out, longest + timeouts_.read);
 }
 
+bool TDComm::readByteFor(Byte& out, Millis wait) { return open_ && line_.readByte(out, wait); }
+
 bool TDComm::writeByte(Byte value) { return open_ && line_.writeByte(value, timeouts_.write); }
 
 }  // namespace kpps

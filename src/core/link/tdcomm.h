@@ -48,6 +48,8 @@ class TDComm {
   // One byte that may come any time within `longest` (plus the read
   // timeout): the answer of a pager that works for a while first.
   bool readByteWithin(Byte& out, Millis longest);
+  // One byte within exactly `wait`: one step of a longer wait.
+  bool readByteFor(Byte& out, Millis wait);
   // The line hung up since this open (a USB adapter pulled out): nothing
   // more will come until the port is opened again.
   bool hungUp() const { return open_ && line_.hungUp(); }

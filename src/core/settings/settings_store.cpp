@@ -8,10 +8,17 @@ namespace kpps {
 namespace {
 
 constexpr std::array kSettings = {
-#define KPPS_SETTING(name, kind, width) SettingInfo{#name, SettingKind::kind, width},
+#define KPPS_SETTING(name, kind, width, rule) SettingInfo{#name, SettingKind::kind, width, rule},
 #include "settings/all.def"
 #undef KPPS_SETTING
 };
+
+constexpr bool everySettingHasARule() {
+  for (const SettingInfo& info : kSettings)
+    if (info.rule.kind == RuleKind::Unset) return false;
+  return true;
+}
+static_assert(everySettingHasARule(), "every setting needs its rule in the fourth column of its list");
 
 const std::unordered_map<std::string_view, Setting>& nameIndex() {
   static const auto* index = [] {

@@ -10,11 +10,12 @@
 #include <vector>
 
 #include "settings/setting_macros.h"
+#include "settings/value_rule.h"
 
 namespace kpps {
 
 enum class Setting : std::uint16_t {
-#define KPPS_SETTING(name, kind, width) name,
+#define KPPS_SETTING(name, kind, width, rule) name,
 #include "settings/all.def"
 #undef KPPS_SETTING
 };
@@ -31,6 +32,7 @@ struct SettingInfo {
   std::string_view name;
   SettingKind kind;
   int width;  // characters, for Text and Letters
+  ValueRule rule;  // the values it accepts
 };
 
 std::size_t settingCount();

@@ -16,6 +16,8 @@ QValidator::State PasswordValidator::validate(QString& input, int&) const {
 
 void makePasswordEdit(QLineEdit* edit) {
   edit->setMaxLength(kPasswordLength);
+  // Shown as dots: the bench may have onlookers.
+  edit->setEchoMode(QLineEdit::Password);
   edit->setValidator(new PasswordValidator(edit));
 }
 

@@ -14,7 +14,7 @@ class PasswordValidator : public QValidator {
   State validate(QString& input, int& pos) const override;
 };
 
-// A password edit: the filter above and at most 10 characters.
+// A password edit: the filter above, at most 10 characters, typed unseen.
 void makePasswordEdit(QLineEdit* edit);
 
 }  // namespace kpps

@@ -11,6 +11,7 @@
 
 #include "dialogs/password_validator.h"
 #include "link/pager_password.h"
+#include "on_top.h"
 
 namespace kpps {
 
@@ -105,7 +106,7 @@ int askStartupPassword(const std::string& storedPassword, Operator& op, QWidget*
   return startupPasswordResult(storedPassword, [&] {
     TFmSecurity prompt(PasswordPromptMode::SoftwarePassword, op, parent);
     prompt.setStoredPassword(storedPassword);
-    prompt.exec();
+    execOnTop(prompt);
     return prompt.passwordResult();
   });
 }

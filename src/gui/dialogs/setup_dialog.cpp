@@ -217,8 +217,15 @@ void TFmSetup::btnDefaultClick() {
   showChoices(c);
 }
 
+void TFmSetup::keepStoredPort(std::string storedPort) { storedPort_ = withoutDevicePath(storedPort); }
+
 void TFmSetup::applyClick() {
-  applySetup(store_, choicesFromControls(), live_, executableFolder_);
+  SetupChoices choices = choicesFromControls();
+  const std::string runPort = live_.portName;
+  const bool keepRunPort = storedPort_ && withoutDevicePath(choices.portName) == withoutDevicePath(runPort);
+  if (keepRunPort) choices.portName = *storedPort_;
+  applySetup(store_, choices, live_, executableFolder_);
+  if (keepRunPort) live_.portName = runPort;
   accept();
 }
 

@@ -8,6 +8,8 @@
 #include <QDialog>
 #include <QStringList>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "app/comm_setup.h"
 
@@ -31,6 +33,11 @@ class TFmSetup : public QDialog {
   TFmSetup(PersistedSettingsStore& store, CommConfiguration& live, QWidget* parent = nullptr,
            PortLister listPorts = {}, QString executableFolder = {});
 
+  // The port in force was given for this run only: unless the operator
+  // chooses another port, Apply leaves `storedPort` in the settings and the
+  // run keeps its port.
+  void keepStoredPort(std::string storedPort);
+
  signals:
   void helpRequested(int context);
 
@@ -53,6 +60,7 @@ class TFmSetup : public QDialog {
   CommConfiguration& live_;
   PortLister listPorts_;
   std::string executableFolder_;
+  std::optional<std::string> storedPort_;  // set while a run's own port is in force
 
   QListWidget* portList_;   // TntListBox1
   QLineEdit* portShown_;    // TntEdit2

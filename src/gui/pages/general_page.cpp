@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "legible_colours.h"
 #include "pages/page_widgets.h"
 
 namespace kpps::pages {
@@ -122,9 +123,7 @@ QVBoxLayout* informationColumn(QWidget* page) {
   model->setContentsMargins(8, 8, 0, 0);
   for (auto [name, caption] : {std::pair{"infolb_cus1", "Pager Type : "}, std::pair{"infolb_cus2", ""}}) {
     auto* l = label(page, name, caption);
-    QPalette palette = l->palette();
-    palette.setColor(QPalette::WindowText, kInformationColour);
-    l->setPalette(palette);
+    keepTextColour(l, kInformationColour, kBoldTextContrast);
     QFont bold = l->font();
     bold.setBold(true);
     l->setFont(bold);
