@@ -101,9 +101,11 @@ class ServiceWindowTest : public QObject {
     field<QWidget>(next)->setFocus(Qt::TabFocusReason);
   }
 
+  // Messages shown with `code`'s text (a reason may follow it on its own line).
   int shownCount(int code) const {
+    const std::string text = messageFor(code).text;
     int n = 0;
-    for (const MessageText& m : f.dialogs->shown) n += m.text == messageFor(code).text;
+    for (const MessageText& m : f.dialogs->shown) n += m.text.rfind(text, 0) == 0;
     return n;
   }
 
