@@ -300,7 +300,9 @@ TEST(KppsEdit, PageSettingsFollowTheirPagesRules) {
     EXPECT_EQ(run.status, c.status) << run.err;
     EXPECT_EQ(run.err.substr(0, std::string(c.errStart).size()), c.errStart) << run.err;
     EXPECT_EQ(std::filesystem::exists(folder / "out.cp"), c.status == 0);
-    if (c.status == 0) EXPECT_NE(runKpps(folder, "dump out.cp").out.find(c.dumped), std::string::npos);
+    if (c.status == 0) {
+      EXPECT_NE(runKpps(folder, "dump out.cp").out.find(c.dumped), std::string::npos);
+    }
   }
 }
 

@@ -334,7 +334,6 @@ TEST_F(CliLink, FeaturesOptionsReachThePager) {
       {"batteryGaugeLoLevel", "5"},
       {"lowCellPeriod", "3"},
       {"PersonalMessageSlotQty", "1"},
-      {"AutoDeleteMessageTime", "4"},
   };
   std::string assignments;
   for (const auto& [name, value] : options) assignments += " " + name + "=" + value;

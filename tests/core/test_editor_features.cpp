@@ -32,6 +32,14 @@ class EditorFeatures : public test::EditorFixture {
     view.setText(control, text);
     commit(control);
   }
+  // Every setting back to its initial value, then a codeplug of the type
+  // with every code blank, as a loop's case needs it.
+  void load(int pagerType) {
+    codeplug.store = SettingsStore();
+    codeplug.pager.firmwareFlags = FirmwareFlags();
+    store.setText(Setting::endMsgChar, "04");
+    EditorFixture::load(pagerType);
+  }
   // A type with one personal code that takes every page's options.
   void loadWithPersonalCode(int pagerType) {
     load(pagerType);
@@ -90,6 +98,7 @@ TEST_F(EditorFeatures, StoreRulesWithTheirExceptions) {
 TEST_F(EditorFeatures, TextFieldsArePaddedWithLeadingZeros) {
   loadWithPersonalCode(177);
   store.set(Setting::ideoLanguage, kIdeoTraditionalChinese);
+  store.set(Setting::regularCannedMsg, 1);
   type("ed_endMsgChar", "8");
   EXPECT_EQ(store.text(Setting::endMsgChar), "08");
   EXPECT_EQ(view.text("ed_endMsgChar"), "08");
@@ -467,7 +476,9 @@ TEST_F(EditorFeatures, EditionCaptionsAndLists) {
     editor.showCodeplug();
     EXPECT_EQ(view.visible("cb_ideoNumericCanned"), c.visible);
     EXPECT_EQ(view.visible("lb_startCannedMsg"), c.visible);
-    if (c.visible) EXPECT_EQ(view.at("lb_B14bitDecoding").caption, c.bitLabel);
+    if (c.visible) {
+      EXPECT_EQ(view.at("lb_B14bitDecoding").caption, c.bitLabel);
+    }
     EXPECT_EQ(view.at("cb_ideoNumericCanned").items, c.cannedItems);
   }
   // Thai prompts held byte for byte: the function menu is "Icons" and cannot change.

@@ -395,6 +395,8 @@ void FeaturesPage::showFeaturesPage() {
   }
 
   const bool canned = ideo() != kIdeoNone;
+  // The panel shows the edition's canned messages, or "LCD Control" on type 32.
+  view_.setVisible("gb_cannedMessages", canned || type == 32);
   for (const char* c : kCannedControls) view_.setVisible(c, canned);
   for (const char* c : kCannedLabels) view_.setVisible(c, canned);
   if (ideo() == kIdeoTraditionalChinese || ideo() == kIdeoSimplifiedChinese) {
