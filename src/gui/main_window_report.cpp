@@ -30,8 +30,8 @@ void MainWindow::exportPdf() {
   if (!reportOffered()) return;
   // Proposed beside the codeplug file, or in the work files folder after a read.
   const QFileInfo codeplug(state_.currentCodeplugName);
-  const QString folder = codeplug.isAbsolute() ? codeplug.absolutePath()
-                                               : QString::fromStdString(state_.comm.workFilesFolder);
+  QString folder = codeplug.isAbsolute() ? codeplug.absolutePath() : QString::fromStdString(state_.comm.workFilesFolder);
+  if (folder.isEmpty()) folder = QDir::homePath();
   const QString suggested = QDir(folder).filePath(codeplug.completeBaseName() + ".pdf");
   const QString path = dialogs_->savePdfPath(suggested);
   if (path.isEmpty()) return;

@@ -2,6 +2,7 @@
 // Export PDF commands of the editor pages, and kestra-pps --report on a
 // codeplug read from a virtual pager.
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
@@ -111,16 +112,19 @@ class ReportTest : public QObject {
     QVERIFY(writeReportPdf(colouredReport(9), path, nullptr));
     for (int sheet : {1, 5}) {
       const QImage image = sheetImage(path, sheet, scratch.path());
-      QCOMPARE(image.size(), QSize(210, 297));
+      QCOMPARE(image.width(), 210);
+      QVERIFY(qAbs(image.height() - 297) <= 1);  // rounded
       // Margins of 10 mm stay white.
       for (QPoint p : {QPoint(4, 150), QPoint(205, 150), QPoint(105, 3), QPoint(105, 293)})
         QVERIFY2(near(image.pixelColor(p), Qt::white), qPrintable(QString("sheet %1 at %2,%3").arg(sheet).arg(p.x()).arg(p.y())));
       // The upper half holds the even page, the lower half the odd one.
       QVERIFY(near(image.pixelColor(105, 85), Qt::red));
       QVERIFY(near(image.pixelColor(105, 220), sheet == 5 ? QColor(Qt::white) : QColor(Qt::blue)));
-      // Each picture keeps its 4:3 shape: as high as its half, narrower than the sheet.
-      QVERIFY(near(image.pixelColor(20, 85), Qt::white));
-      QVERIFY(near(image.pixelColor(30, 85), Qt::red));
+      // Each picture keeps its 4:3 shape: as high as its half (133 mm), so 177 mm wide and
+      // centred, from 16 mm to 194 mm.
+      QVERIFY(near(image.pixelColor(13, 85), Qt::white));
+      QVERIFY(near(image.pixelColor(19, 85), Qt::red));
+      QVERIFY(near(image.pixelColor(197, 85), Qt::white));
     }
   }
 
@@ -170,6 +174,7 @@ class ReportTest : public QObject {
     const QImage general = report.pages.front();
     QCOMPARE(general.size(), report.pages.at(1).size());
     w.pages()->setCurrentIndex(0);
+    w.pages()->setFocus();  // entering the page focused a field, which the picture did not show
     QCOMPARE(general, w.pages()->currentWidget()->grab().toImage());
   }
 

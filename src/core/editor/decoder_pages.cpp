@@ -1,9 +1,9 @@
 #include "editor/decoder_pages.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
+#include "codeplug/pager_types.h"
 #include "codec/decoder/decoder_block_places.h"
 #include "codec/decoder/decoder_params.h"
 #include "settings/value_check.h"

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -67,7 +69,7 @@ QWidget* decoderControl(const DecoderControl& c, QWidget* parent) {
   auto* field = new QLineEdit(parent);
   field->setObjectName(c.name);
   field->setMaxLength(c.width);
-  field->setFixedWidth(field->fontMetrics().horizontalAdvance(QString(c.width + 2, '0')) + 12);
+  field->setFixedWidth(field->fontMetrics().horizontalAdvance(QString(c.width + 2, QChar('0'))) + 12);
   if (c.kind == DecoderControlKind::ReadBack) {
     field->setReadOnly(true);
     field->setFocusPolicy(Qt::NoFocus);
@@ -85,7 +87,6 @@ EngineerWindow::EngineerWindow(Codeplug& codeplug, bool editorHoldsCodeplug, Dia
     : QDialog(parent), codeplug_(codeplug), dialogs_(dialogs) {
   setObjectName("FmEngineer");
   setWindowTitle("Engineer Tools");
-  setAttribute(Qt::WA_DeleteOnClose, false);
   pages_ = new QTabWidget(this);
   pages_->setObjectName("engTlsPgc");
   pages_->setDocumentMode(true);
@@ -168,6 +169,7 @@ QWidget* EngineerWindow::buildConverterPage() {
   folderList_->setModel(folders_);
   for (int column = 1; column < folders_->columnCount(); ++column) folderList_->hideColumn(column);
   folderList_->setHeaderHidden(true);
+  folderList_->setIndentation(12);
   connect(folderList_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& index) {
             if (index.isValid()) {
@@ -193,6 +195,8 @@ QWidget* EngineerWindow::buildConverterPage() {
   sourceLayout->addWidget(fileList_, 0, 1);
   sourceLayout->addWidget(filter_, 1, 1);
   sourceLayout->addWidget(chosenPath_, 2, 0, 1, 2);
+  sourceLayout->setColumnStretch(0, 1);
+  sourceLayout->setColumnStretch(1, 1);
 
   auto* moves = new QVBoxLayout;
   moves->addStretch();

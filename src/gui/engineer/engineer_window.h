@@ -5,7 +5,9 @@
 // from the main window's Tools menu once the engineer tools are unlocked.
 #include <QDialog>
 
+#ifndef Q_MOC_RUN  // the settings lists are no C++ for moc
 #include "editor/decoder_pages.h"
+#endif
 
 class QLineEdit;
 class QListWidget;

@@ -1,10 +1,13 @@
 #include "page_report.h"
 
+#include <algorithm>
+
 #include <QFont>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPen>
 #include <QSaveFile>
 
 namespace kpps {
