@@ -154,5 +154,6 @@ void MainWindow::readPager() { pagerCommands_->readPager(); }
 void MainWindow::writePager() { pagerCommands_->writePager(); }
 void MainWindow::programSingle() { pagerCommands_->programSingle(); }
 void MainWindow::programSequential() { pagerCommands_->programSequential(); }
+void MainWindow::service() { pagerCommands_->service(); }
 
 }  // namespace kpps

@@ -125,9 +125,8 @@ class MainWindow : public QMainWindow {
   void writePager();
   void programSingle();
   void programSequential();
-  // Flows that arrive with the service window, the printed report and the
-  // converter.
-  void service() {}
+  void service();
+  // Flows that arrive with the printed report.
   void setToDefaults();
   void previousPage();
   void nextPage();
