@@ -191,6 +191,12 @@ class ReportTest : public QObject {
     f.dialogs->pdfPath.clear();
     f.window->action("menuExportPdf")->trigger();
     QVERIFY(!QFile::exists(path));
+    QVERIFY(f.dialogs->shown.empty());
+    // A file that cannot be written is said so.
+    f.dialogs->pdfPath = scratch.filePath("missing-folder/export.pdf");
+    f.window->action("menuExportPdf")->trigger();
+    QCOMPARE(f.dialogs->lastCaption(), QString("ERROR"));
+    QVERIFY(f.dialogs->lastText().startsWith(f.dialogs->pdfPath + "\ncould not be written: "));
   }
 
   void reportCommandOnAPagerRead() {
