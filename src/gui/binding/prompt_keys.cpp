@@ -8,6 +8,28 @@
 #include "editor/prompt_pages.h"
 
 namespace kpps {
+namespace {
+
+// Keys that leave the field (the store that follows takes an Alt+R) or only
+// hold a modifier down (Alt of Alt+R itself).
+bool leavesOrModifies(int key) {
+  switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Alt:
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_AltGr:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
 
 PromptKeys::PromptKeys(PromptPages& prompts, EditorBinding& binding, QObject* parent)
     : QObject(parent), prompts_(prompts), binding_(binding) {}
@@ -20,10 +42,18 @@ void PromptKeys::watchPromptFields() {
 }
 
 bool PromptKeys::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
-  prompts_.keyPressed();
+  const bool press = event->type() == QEvent::KeyPress;
+  if (!press && event->type() != QEvent::ShortcutOverride) return QObject::eventFilter(watched, event);
   const auto* key = static_cast<QKeyEvent*>(event);
-  if (key->key() != Qt::Key_R || (key->modifiers() & ~Qt::KeypadModifier) != Qt::AltModifier) return false;
+  const bool altR = key->key() == Qt::Key_R && (key->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier;
+  if (!press) {
+    // Alt+R belongs to the field, not to the Read Pager button's mnemonic.
+    if (altR) event->accept();
+    return altR;
+  }
+  if (leavesOrModifies(key->key())) return false;
+  prompts_.keyPressed();
+  if (!altR) return false;
   if (prompts_.toggleBuiltIn(binding_.fieldIdOf(static_cast<QWidget*>(watched)))) binding_.redraw();
   return true;
 }
