@@ -94,9 +94,10 @@ void MainWindow::applyMenuState() {
   setHomeCommandsEnabled(!editing);
   for (const char* name : kEditorCommands) action(name)->setEnabled(editing);
   setPageMenuEnabled(editing);
-  const bool printable = editing && !inTypeSet(state_.pagerType, kNewestModel);
-  action("menuPrint")->setVisible(printable);
-  action("menuPrint")->setEnabled(printable);
+  for (const char* name : {"menuPrint", "menuExportPdf"}) {
+    action(name)->setVisible(reportOffered());
+    action(name)->setEnabled(reportOffered());
+  }
 }
 
 void MainWindow::setHomeCommandsEnabled(bool on) {
