@@ -1,5 +1,8 @@
 #include "editor/editor_model.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "editor/page_indexes.h"
 #include "editor/set_to_defaults.h"
 #include "app/messages.h"
@@ -17,25 +20,32 @@ EditorModel::EditorModel(Codeplug& codeplug, Operator& op)
       operator_(op),
       dispatcher_(view_, context_),
       codePages_(codeplug.store, view_, context_, op),
+      promptPages_(codeplug, view_, context_, op),
       featuresPage_(codeplug.store, view_, context_, op),
       moreFeaturesPage_(codeplug.store, view_, context_, op, featuresPage_) {
   context_.firmwareFlags = &codeplug.pager.firmwareFlags;
   for (int page = kGeneralPage; page <= 4; ++page) dispatcher_.setHandler(page, &codePages_);
+  for (int page = kFirstPromptPage; page <= kLastSourcePage; ++page) dispatcher_.setHandler(page, &promptPages_);
   dispatcher_.setHandler(kFeaturesPage, &featuresPage_);
   dispatcher_.setHandler(kMoreFeaturesPage, &moreFeaturesPage_);
 }
 
 void EditorModel::showCodeplug() {
   context_.editorLock = false;
+  // Pages that share their routines are laid out and displayed once.
+  std::vector<PageHandler*> handlers;
   for (int page : kDisplayOrder)
-    if (PageHandler* h = dispatcher_.handler(page)) h->applyLayout();
-  for (int page : kDisplayOrder)
-    if (PageHandler* h = dispatcher_.handler(page)) h->display();
+    if (PageHandler* h = dispatcher_.handler(page); h && std::find(handlers.begin(), handlers.end(), h) == handlers.end())
+      handlers.push_back(h);
+  for (PageHandler* h : handlers) h->applyLayout();
+  for (PageHandler* h : handlers) h->display();
 }
 
 void EditorModel::showAllPages() {
   codePages_.showCodePages(0);
-  if (PageHandler* prompts = dispatcher_.handler(kFirstPromptPage)) prompts->storeField(kLanguageField);
+  promptPages_.show();
+  promptPages_.reloadLanguage();
+  promptPages_.showPromptPages();
   for (int page : {kAlertPage, kPasswordPage, kFeaturesPage, kMoreFeaturesPage})
     if (PageHandler* h = dispatcher_.handler(page)) h->display();
 }

@@ -9,6 +9,7 @@
 #include "editor/features_page.h"
 #include "editor/field_dispatch.h"
 #include "editor/more_features_page.h"
+#include "editor/prompt_pages.h"
 #include "app/operator.h"
 
 namespace kpps {
@@ -23,6 +24,7 @@ class EditorModel {
   EditorContext& context() { return context_; }
   FieldDispatcher& dispatcher() { return dispatcher_; }
   CodePages& codePages() { return codePages_; }
+  PromptPages& promptPages() { return promptPages_; }
   FeaturesPage& featuresPage() { return featuresPage_; }
   MoreFeaturesPage& moreFeaturesPage() { return moreFeaturesPage_; }
   SettingsStore& store() { return codeplug_.store; }
@@ -62,6 +64,7 @@ class EditorModel {
   EditorContext context_;
   FieldDispatcher dispatcher_;
   CodePages codePages_;
+  PromptPages promptPages_;
   FeaturesPage featuresPage_;
   MoreFeaturesPage moreFeaturesPage_;
 };
