@@ -3,6 +3,7 @@
 // pages, the menus, the tool bar and the status bar, the application state
 // and the codeplug it edits. The commands' flows live in
 // main_window_commands.cpp.
+#include <functional>
 #include <memory>
 
 #include <QMainWindow>
@@ -25,6 +26,8 @@ class MainStatusBar;
 struct FileCommandContext;
 class PagerCommands;
 class PersistedSettingsStore;
+class RecentFilesMenu;
+class SettingsStore;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -64,8 +67,9 @@ class MainWindow : public QMainWindow {
   bool isBusy() const { return busy_; }
 
   // One pager operation as the link drives it: locks the window, shows the
-  // status text and the progress window, and undoes both at the end.
-  void beginOperation(const QString& status);
+  // status text and the progress window, and undoes both at the end. With
+  // `cancel` the progress window offers Cancel, which calls it.
+  void beginOperation(const QString& status, const std::function<void()>& cancel = {});
   void operationProgress(int percent);
   void endOperation();
   ProgressWindow* progressWindow() const { return progress_; }
@@ -79,8 +83,22 @@ class MainWindow : public QMainWindow {
   // A function key as the active page handles it (Qt::Key_F1 to Key_F12).
   void dispatchKey(int key);
 
-  // Opens a codeplug file named on the command line, as Load Codeplug does.
+  // Opens a codeplug file named on the command line, chosen from the
+  // recent files or dropped on the window, as Load Codeplug does. From an
+  // editor page the codeplug there is replaced once its edits are settled.
   void openCodeplugFile(const QString& path);
+
+  // The editor holds a codeplug whose settings differ from those it had
+  // when it was last read, loaded, saved or programmed in series.
+  bool hasUnsavedEdits() const;
+  // Before the codeplug in the editor is replaced or left: with unsaved
+  // edits asks Save / Discard / Cancel. Save runs the save (going on only
+  // when it saved), Discard puts the settings back as they were. False when
+  // the flow must stop.
+  bool settleUnsavedEdits();
+  // The settings as they are now count as saved.
+  void markSaved();
+  RecentFilesMenu& recentFiles() { return *recent_; }
 
   // After a pager read: the page set, every page shown from the store and
   // the caption of a pager read (main_window_editor.cpp).
@@ -101,9 +119,20 @@ class MainWindow : public QMainWindow {
   // Flows of the commands.
   void loadCodeplugCommand();
   void showLoadedFile(const QString& path);
-  void saveCommand();
+  // True when the codeplug was saved.
+  bool saveCommand();
   void exitCommand();
   bool closeAllowed();
+  // The field being typed in counts before anything is decided about edits.
+  void storeFieldBeingTyped();
+
+  // The window caption of the flows, with the mark of unsaved edits.
+  void setCaption(const QString& caption);
+  void updateCaption();
+
+  // Where the window was at the last close; kept at each close.
+  void restorePlacement();
+  void keepPlacement();
   void stayOnTop(bool on);
   void readOrWrite();
   void showAbout();
@@ -142,6 +171,9 @@ class MainWindow : public QMainWindow {
   PagerCommands* pagerCommands_ = nullptr;  // owned as a child
   QPointer<ProgressWindow> progress_;
   bool busy_ = false;
+  std::unique_ptr<SettingsStore> savedSettings_;  // as last read, loaded, saved or programmed
+  QString caption_;
+  RecentFilesMenu* recent_ = nullptr;  // owned by the File menu
 };
 
 }  // namespace kpps

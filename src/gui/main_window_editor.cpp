@@ -25,9 +25,10 @@ void MainWindow::showEditor() {
   editor_->showCodeplug(state_);
   if (auto* inventoryNumber = findChild<QWidget*>("ed_ICN")) inventoryNumber->setFocus();
   state_.currentCodeplugName = kPagerReadName;
-  setWindowTitle(pagerReadCaption());
   editor_->navigator().updateHelpLine();
   statusBar_->setCodeplugVersion(codeplugVersionText(codeplug_->image));
+  markSaved();
+  setCaption(pagerReadCaption());
 }
 
 void MainWindow::resetEditor() {
@@ -41,7 +42,7 @@ void MainWindow::resetEditor() {
   state_.converterSourceType = kNoPagerType;
   codeplug_->converterMode = false;
   action("cprDisable")->setChecked(true);
-  setWindowTitle(baseTitle());
+  setCaption(baseTitle());
 }
 
 void MainWindow::setToDefaults() {

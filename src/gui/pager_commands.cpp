@@ -52,7 +52,7 @@ PagerCommands::Outcome PagerCommands::runOperation(Operation operation, const QS
 
   Codeplug& codeplug = window_.codeplug();
   Outcome outcome;
-  window_.beginOperation(status);
+  window_.beginOperation(status, [this] { worker_->cancel(); });
   // The lock comes off however the operation ends, an exception included.
   struct EndOperation {
     MainWindow& window;
@@ -88,6 +88,8 @@ void PagerCommands::noteRead(int result) {
 }
 
 void PagerCommands::readPager() {
+  // The read replaces the codeplug in the editor.
+  if (!window_.settleUnsavedEdits()) return;
   AppState& state = window_.state();
   state.serialNumberBuffer.clear();
   state.sequentialMode = false;
@@ -117,6 +119,7 @@ void PagerCommands::programSequential() {
 }
 
 void PagerCommands::openEditorForProgramming() {
+  if (!window_.settleUnsavedEdits()) return;
   AppState& state = window_.state();
   const Codeplug& codeplug = window_.codeplug();
   window_.action("cprDisable")->setChecked(true);
@@ -136,7 +139,8 @@ void PagerCommands::openEditorForProgramming() {
     window_.showEditor();
     window_.applyMenuState();
   }
-  if (readNeeded && read.result <= -1 && read.result >= -130) window_.op().showMessage(read.result, read.args);
+  if (readNeeded && ((read.result <= -1 && read.result >= -130) || read.result == Result::OperationCancelled))
+    window_.op().showMessage(read.result, read.args);
 }
 
 void PagerCommands::writePager() {
@@ -184,7 +188,11 @@ void PagerCommands::writePager() {
   const bool success = programmed == Result::Ok;
 
   if (!sequential) {
-    if (programmed != Result::PortOpenFailed && programmed != Result::FrequencyRange) window_.resetEditor();
+    // A cancelled program keeps the editor, so that the pager can be
+    // programmed again at once.
+    if (programmed != Result::PortOpenFailed && programmed != Result::FrequencyRange &&
+        programmed != Result::OperationCancelled)
+      window_.resetEditor();
     if (success) dialogs.show(window_messages::kSuccess);
     window_.applyMenuState();
     return;
@@ -192,6 +200,8 @@ void PagerCommands::writePager() {
   if (success) {
     editor.model().advanceAfterSequentialWrite();
     editor.binding().redraw();
+    // The pager holds the edits; the advanced codes are the series' own.
+    window_.markSaved();
   } else if (programmed == Result::VersionMismatch) {
     window_.resetEditor();
     window_.applyMenuState();

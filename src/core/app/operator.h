@@ -54,6 +54,11 @@ class Operator {
   // unprogrammed pager; 0 to go on, a negative code to stop (-17 when the
   // operator cancels). Without a dialog the operation stops.
   virtual int askMemorySizeAndSerial() { return Result::Cancelled; }
+
+  // Whether the operator has asked to stop the running pager operation. The
+  // link asks between bytes, from the thread the operation runs on, so an
+  // answer must be quick and safe to give from there.
+  virtual bool cancelRequested() { return false; }
 };
 
 }  // namespace kpps

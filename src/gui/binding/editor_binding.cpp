@@ -179,6 +179,17 @@ void EditorBinding::redraw(bool keepFocusedInput) {
   for (QLabel* label : buddyLabels_)
     if (!model_.view().find(label->objectName().toStdString())) label->setHidden(label->buddy()->isHidden());
   redrawing_ = false;
+  emit redrawn();
+}
+
+void EditorBinding::storeFocusedField() {
+  QWidget* focused = QApplication::focusWidget();
+  const Field* f = field(focused);
+  if (!f) return;
+  const Field current = *f;
+  capture(focused);
+  model_.dispatcher().onExit(current.id, current.controlClass);
+  redraw();
 }
 
 void EditorBinding::apply(QWidget* widget, const ControlState& state, bool keepInput) {

@@ -49,6 +49,14 @@ class EditorBinding : public QObject {
   // What a line edit holds as the field text: the mask's blanks read as spaces.
   static QString inputText(const QLineEdit* edit);
 
+  // Stores the focused field as leaving it would (its page's rules run and
+  // may refuse the value with their message).
+  void storeFocusedField();
+
+ signals:
+  // The controls show the model again: after every store, click and change.
+  void redrawn();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
