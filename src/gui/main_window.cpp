@@ -77,6 +77,7 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
   savedSettings_ = std::make_unique<SettingsStore>(codeplug_->store);
   // Every store of a field ends in a redraw: the caption follows the edits.
   connect(&editor_->binding(), &EditorBinding::redrawn, this, &MainWindow::updateCaption);
+  connect(&editor_->binding(), &EditorBinding::edited, this, [this] { edited_ = true; });
   recent_ = new RecentFilesMenu(*menu("menuFile"), action("menuSave"), *settings_);
   connect(recent_, &RecentFilesMenu::chosen, this, &MainWindow::openCodeplugFile);
   setAcceptDrops(true);
@@ -184,12 +185,20 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool MainWindow::hasUnsavedEdits() const {
-  return pages_->currentIndex() != kHomePage && !state_.currentCodeplugName.isEmpty() &&
+  // Both: the pages' own rules rewrite values as they show them (a code
+  // padded with zeros), and an edit typed back to what it was is none.
+  return pages_->currentIndex() != kHomePage && !state_.currentCodeplugName.isEmpty() && edited_ &&
          codeplug_->store != *savedSettings_;
 }
 
 void MainWindow::markSaved() {
   *savedSettings_ = codeplug_->store;
+  edited_ = false;
+  updateCaption();
+}
+
+void MainWindow::takeOperationChanges(const SettingsStore& before) {
+  savedSettings_->takeChanges(before, codeplug_->store);
   updateCaption();
 }
 

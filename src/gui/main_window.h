@@ -88,8 +88,9 @@ class MainWindow : public QMainWindow {
   // editor page the codeplug there is replaced once its edits are settled.
   void openCodeplugFile(const QString& path);
 
-  // The editor holds a codeplug whose settings differ from those it had
-  // when it was last read, loaded, saved or programmed in series.
+  // The operator has changed fields of the codeplug in the editor, and its
+  // settings differ from those it had when it was last read, loaded, saved
+  // or programmed in series.
   bool hasUnsavedEdits() const;
   // Before the codeplug in the editor is replaced or left: with unsaved
   // edits asks Save / Discard / Cancel. Save runs the save (going on only
@@ -98,6 +99,9 @@ class MainWindow : public QMainWindow {
   bool settleUnsavedEdits();
   // The settings as they are now count as saved.
   void markSaved();
+  // A pager operation changed settings itself (what it read from the
+  // pager): those changes are no edits of the operator's.
+  void takeOperationChanges(const SettingsStore& before);
   RecentFilesMenu& recentFiles() { return *recent_; }
 
   // After a pager read: the page set, every page shown from the store and
@@ -172,6 +176,7 @@ class MainWindow : public QMainWindow {
   QPointer<ProgressWindow> progress_;
   bool busy_ = false;
   std::unique_ptr<SettingsStore> savedSettings_;  // as last read, loaded, saved or programmed
+  bool edited_ = false;  // a field was changed since
   QString caption_;
   RecentFilesMenu* recent_ = nullptr;  // owned by the File menu
 };

@@ -49,6 +49,7 @@ void MainWindow::setToDefaults() {
   const int page = pages_->currentIndex();
   if (busy_ || page == kHomePage) return;
   if (editor_->model().setToDefaults(page) != Result::Ok) return;
+  edited_ = true;
   editor_->binding().redraw();
   // The shown values are the store's own: the field transfer counts as accepted.
   state_.lastFieldOk = true;

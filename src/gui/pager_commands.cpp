@@ -182,7 +182,9 @@ void PagerCommands::writePager() {
     entry.inventoryNumber = codeplug.store.text(Setting::ICN);
   }
   const auto started = std::chrono::steady_clock::now();
+  const SettingsStore beforeProgram = codeplug.store;
   const int programmed = runOperation(Operation::Program, status).result;
+  window_.takeOperationChanges(beforeProgram);
   if (sequential) logSequentialWrite(entry, programmed, started);
   // The program operation has shown its own failures.
   const bool success = programmed == Result::Ok;

@@ -120,6 +120,9 @@ class OperationCancelTest : public QObject {
     // The pager answers a read right after, then takes the program.
     stopCancelling();
     f.dialogs->shown.clear();
+    // F10 is the menu's shortcut: it needs the window active again.
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     f.press(Qt::Key_F10);
     QCOMPARE(f.page(), int(kHomePage));
     f.press(Qt::Key_F3);

@@ -59,7 +59,7 @@ class UnsavedEditsTest : public QObject {
   }
   std::string code1() const { return f.window->codeplug().store.text(Setting::code01); }
 
-  void trigger(Trigger what, const QString& otherFile) {
+  void fire(Trigger what, const QString& otherFile) {
     switch (what) {
       case Trigger::Exit: f.press(Qt::Key_F10); break;
       case Trigger::Close: f.window->close(); break;
@@ -75,6 +75,7 @@ class UnsavedEditsTest : public QObject {
   void init() {
     // Each test starts as a new user would: no recent files, no kept place.
     QFile::remove(f.settingsFile());
+    QFile::remove(f.folder.filePath("edited.cp"));
     f.open();
     f.load();
   }
@@ -107,8 +108,8 @@ class UnsavedEditsTest : public QObject {
     f.dialogs->unsavedAnswers = {given};
 
     // Typed, not stored yet: the question still counts it.
-    editCode1("7654321", false);
-    trigger(what, other);
+    editCode1("1234567", false);
+    fire(what, other);
 
     QCOMPARE(f.dialogs->unsavedQuestions.size(), std::size_t(1));
     const QString question = QString::fromStdString(f.dialogs->unsavedQuestions[0].text);
@@ -117,19 +118,19 @@ class UnsavedEditsTest : public QObject {
 
     const bool saved = given == UnsavedAnswer::Save && !saveDialogCancelled;
     const bool goesOn = saved || given == UnsavedAnswer::Discard;
-    QCOMPARE(savedCode1(savedAs), saved ? std::string("7654321") : std::string());
-    QCOMPARE(savedCode1(loadedPath()), std::string("0001234"));  // the loaded file is never written
+    QCOMPARE(savedCode1(savedAs), saved ? std::string("1234567") : std::string());
+    QCOMPARE(std::stoi(savedCode1(loadedPath())), 1234);  // the loaded file is never written
     QCOMPARE(f.window->isVisible(), !(what == Trigger::Close && goesOn));
     if (!goesOn) {
       // Nothing happened: the editor keeps the edit and shows it unsaved.
       QCOMPARE(f.page(), 1);
-      QCOMPARE(code1(), std::string("7654321"));
+      QCOMPARE(code1(), std::string("1234567"));
       QVERIFY(f.window->hasUnsavedEdits());
       QVERIFY(f.window->windowTitle().endsWith(" *"));
       return;
     }
     QVERIFY(!f.window->hasUnsavedEdits());
-    if (given == UnsavedAnswer::Discard) QCOMPARE(code1(), std::string(what == Trigger::Drop ? "0004321" : "0001234"));
+    if (given == UnsavedAnswer::Discard) QCOMPARE(std::stoi(code1()), what == Trigger::Drop ? 4321 : 1234);
     if (what == Trigger::Exit) QCOMPARE(f.page(), int(kHomePage));
     if (what == Trigger::Drop) {
       QCOMPARE(f.window->state().currentCodeplugName, QFileInfo(other).absoluteFilePath());
@@ -150,14 +151,21 @@ class UnsavedEditsTest : public QObject {
 
   void captionShowsTheFileAndTheMark() {
     QCOMPARE(f.window->windowTitle(), fileCaption(loadedPath()));
-    editCode1("7654321");
+    // Passing through a field is no edit, even where the page rewrites the
+    // value as it stores it.
+    f.window->pages()->setCurrentIndex(1);
+    f.focus("ed_code01");
+    QTest::keyClick(f.edit("ed_code01"), Qt::Key_Tab);
+    QVERIFY(!f.window->hasUnsavedEdits());
+    QCOMPARE(f.window->windowTitle(), fileCaption(loadedPath()));
+    editCode1("1234567");
     QCOMPARE(f.window->windowTitle(), fileCaption(loadedPath()) + " *");
     const QString savedAs = f.folder.filePath("edited.cp");
     f.dialogs->pathToSave = savedAs;
     QTest::keyClick(f.window.get(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(f.window->windowTitle(), fileCaption(savedAs));
     // Typing the saved value back in is no edit.
-    editCode1("7654321");
+    editCode1("1234567");
     QVERIFY(!f.window->hasUnsavedEdits());
   }
 

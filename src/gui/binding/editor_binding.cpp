@@ -148,12 +148,20 @@ bool EditorBinding::eventFilter(QObject* watched, QEvent* event) {
 
 void EditorBinding::capture(QWidget* widget) {
   ControlState& state = model_.view().at(widget->objectName().toStdString());
-  if (auto* edit = qobject_cast<QLineEdit*>(widget))
-    state.text = inputText(edit).toStdString();
-  else if (auto* combo = qobject_cast<QComboBox*>(widget))
+  bool changed = false;
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    const QString input = inputText(edit);
+    // A mask may show the text it was given differently; that is no edit.
+    changed = input.toStdString() != state.text && input != edit->property(kShownInput).toString();
+    state.text = input.toStdString();
+  } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+    changed = combo->currentIndex() != state.selected;
     state.selected = combo->currentIndex();
-  else if (auto* box = qobject_cast<QCheckBox*>(widget))
+  } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+    changed = box->isChecked() != state.checked;
     state.checked = box->isChecked();
+  }
+  if (changed) emit edited();
 }
 
 int EditorBinding::captureFocusedField() {

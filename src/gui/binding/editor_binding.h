@@ -56,6 +56,9 @@ class EditorBinding : public QObject {
  signals:
   // The controls show the model again: after every store, click and change.
   void redrawn();
+  // The operator changed the value of a field (typed, picked or clicked
+  // something other than what it showed).
+  void edited();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
