@@ -16,7 +16,8 @@ set(LAYERS
   files
   convert
   link
-  editor)
+  editor
+  service)
 
 function(layer_of path out)
   # The longest layer that is a prefix of the path's folder wins.

@@ -3,11 +3,14 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QUrl>
 
 #include "dialogs/security_dialog.h"
 #include "gui_operator.h"
 #include "on_top.h"
+#include "report/page_report.h"
 
 namespace kpps {
 namespace {
@@ -97,5 +100,26 @@ std::optional<QString> QtDialogs::askPassword(const QString& prompt) {
 }
 
 void QtDialogs::openDocument(const QUrl& address) { QDesktopServices::openUrl(address); }
+
+void QtDialogs::previewReport(const PageReport& report) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(reportPageLayout());
+  printer.setDocName(report.title);
+  QPrintPreviewDialog preview(&printer, parent_);
+  preview.setWindowTitle(QStringLiteral("Report"));
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                   [&report](QPrinter* target) { paintReport(*target, report); });
+  execOnTop(preview);
+}
+
+QString QtDialogs::savePdfPath(const QString& suggested) {
+  QFileDialog dialog(parent_, QStringLiteral("Export PDF"), suggested);
+  dialog.setNameFilters({QStringLiteral("PDF Files ( *.pdf ) (*.pdf)"), QStringLiteral("All  ( *.* ) (*)")});
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(QStringLiteral("pdf"));
+  dialog.selectFile(suggested);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().constFirst();
+}
 
 }  // namespace kpps

@@ -14,6 +14,8 @@ class QWidget;
 
 namespace kpps {
 
+struct PageReport;
+
 // The answers to the question about unsaved edits.
 enum class UnsavedAnswer { Save, Discard, Cancel };
 
@@ -43,6 +45,13 @@ class Dialogs {
   // Opens a local document (a section of it when the address has a
   // fragment) with the desktop's viewer for its type.
   virtual void openDocument(const QUrl& address) = 0;
+
+  // The print preview of the report, from which the operator prints; returns
+  // when it closes.
+  virtual void previewReport(const PageReport& report) = 0;
+  // The PDF file to export the report to, proposing `suggested` (a full
+  // path); empty when the operator cancels.
+  virtual QString savePdfPath(const QString& suggested) = 0;
 };
 
 // The dialogs as Qt shows them, owned by `parent`'s window.
@@ -57,6 +66,8 @@ class QtDialogs : public Dialogs {
   QString saveCodeplugPath(const QString& folder) override;
   std::optional<QString> askPassword(const QString& prompt) override;
   void openDocument(const QUrl& address) override;
+  void previewReport(const PageReport& report) override;
+  QString savePdfPath(const QString& suggested) override;
 
  private:
   QWidget* parent_;

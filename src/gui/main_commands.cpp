@@ -32,6 +32,7 @@ constexpr MenuItemEntry kFileItems[] = {
     {"menuOpen", "L&oad Codeplug", "F8", Command::LoadCodeplug},
     {"menuSave", "Save &as ", "Ctrl+S", Command::Save},
     {"menuPrint", "&Print...", "", Command::Print},
+    {"menuExportPdf", "&Export PDF...", "", Command::ExportPdf},
     kSeparator,
     {"menuExit", "E&xit ", "F10", Command::Exit},
 };
@@ -57,9 +58,11 @@ constexpr MenuItemEntry kConverterItems[] = {
     {"cprRic16", "Kestra &Orrin", "", Command::Converter, Check::Radio},
 };
 
-// The editor lock of the code pages; set when the window opens.
+// The editor lock of the code pages (set when the window opens; never
+// shown), and the engineer tools, shown once they are unlocked.
 constexpr MenuItemEntry kEngineerItems[] = {
     {"menuLocker", "Locker", "", Command::Locker, Check::Toggle, true},
+    {"menuEngineerTools", "&Engineer Tools...", "", Command::EngineerTools},
 };
 
 constexpr MenuItemEntry kHelpItems[] = {

@@ -17,6 +17,7 @@ enum class Command {
   LoadCodeplug,
   Save,
   Print,
+  ExportPdf,
   Exit,
   CommunicationSetup,
   StayOnTop,
@@ -32,6 +33,7 @@ enum class Command {
   NextPage,
   Converter,
   Locker,
+  EngineerTools,
   ReadOrWrite,
 };
 

@@ -113,9 +113,10 @@ void MainWindow::applyMenuState() {
   setHomeCommandsEnabled(!editing);
   for (const char* name : kEditorCommands) action(name)->setEnabled(editing);
   setPageMenuEnabled(editing);
-  const bool printable = editing && !inTypeSet(state_.pagerType, kNewestModel);
-  action("menuPrint")->setVisible(printable);
-  action("menuPrint")->setEnabled(printable);
+  for (const char* name : {"menuPrint", "menuExportPdf"}) {
+    action(name)->setVisible(reportOffered());
+    action(name)->setEnabled(reportOffered());
+  }
 }
 
 void MainWindow::setHomeCommandsEnabled(bool on) {
@@ -213,5 +214,6 @@ void MainWindow::readPager() { pagerCommands_->readPager(); }
 void MainWindow::writePager() { pagerCommands_->writePager(); }
 void MainWindow::programSingle() { pagerCommands_->programSingle(); }
 void MainWindow::programSequential() { pagerCommands_->programSequential(); }
+void MainWindow::service() { pagerCommands_->service(); }
 
 }  // namespace kpps

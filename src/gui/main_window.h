@@ -21,6 +21,7 @@ namespace kpps {
 
 struct AppOptions;
 struct Codeplug;
+struct PageReport;
 class EditorPages;
 class MainStatusBar;
 struct FileCommandContext;
@@ -80,6 +81,10 @@ class MainWindow : public QMainWindow {
 
  public:
 
+  // Shows the Tools menu of the engineer tools for this run (kestra-pps
+  // --engineer); it stays hidden otherwise.
+  void unlockEngineerTools();
+
   // A function key as the active page handles it (Qt::Key_F1 to Key_F12).
   void dispatchKey(int key);
 
@@ -107,6 +112,12 @@ class MainWindow : public QMainWindow {
   // After a pager read: the page set, every page shown from the store and
   // the caption of a pager read (main_window_editor.cpp).
   void showEditor();
+  // The printed report of what the editor shows: every visible editor page
+  // under the codeplug's name.
+  PageReport editorReport();
+  // The report commands are offered on the editor pages, but not for the
+  // newest models.
+  bool reportOffered() const;
   // After a single write: back home with nothing in the editor.
   void resetEditor();
 
@@ -147,14 +158,17 @@ class MainWindow : public QMainWindow {
   void writePager();
   void programSingle();
   void programSequential();
-  // Flows that arrive with the service window, the printed report and the
-  // converter.
-  void service() {}
+  void service();
+  // Flows that arrive with the printed report.
   void setToDefaults();
   void previousPage();
   void nextPage();
-  void printPages() {}
+  // The printed report (main_window_report.cpp): the print preview, and
+  // the same sheets written to a PDF file.
+  void printPages();
+  void exportPdf();
   void converterChosen(QAction* action);
+  void engineerTools();
   // Stores the focused field, validates every page and computes the
   // synthesiser words; false when a page has refused (and said why).
   bool prepareSave();

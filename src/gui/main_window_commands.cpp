@@ -56,12 +56,14 @@ void MainWindow::runCommand(Command command, QAction* action) {
     case Command::NextPage: nextPage(); break;
     case Command::Save: saveCommand(); break;
     case Command::Print: printPages(); break;
+    case Command::ExportPdf: exportPdf(); break;
     case Command::Exit: exitCommand(); break;
     case Command::CommunicationSetup: communicationSetup(); break;
     case Command::StayOnTop: stayOnTop(action->isChecked()); break;
     case Command::About: showAbout(); break;
     case Command::Converter: converterChosen(action); break;
     case Command::Locker: break;  // the check mark itself is the lock
+    case Command::EngineerTools: engineerTools(); break;
     case Command::ReadOrWrite: readOrWrite(); break;
   }
 }

@@ -32,6 +32,7 @@ bool MainWindow::startUp(const AppOptions& options) {
   // A device named on the command line serves this run only; the persisted
   // port stays as it is.
   if (!options.port.isEmpty()) state_.comm.portName = state_.runPort = options.port.toStdString();
+  if (options.engineer) unlockEngineerTools();
 
   restorePlacement();
   show();

@@ -24,8 +24,10 @@
 #include "main_status_bar.h"
 #include "main_window.h"
 #include "on_top.h"
+#include "codec/decoder/decoder_params.h"
 #include "sequential_log.h"
 #include "codec/prompts/prompt_codec.h"
+#include "service_mode/service_window.h"
 #include "window_messages.h"
 
 namespace kpps {
@@ -47,31 +49,39 @@ PagerCommands::~PagerCommands() = default;
 
 bool PagerCommands::running() const { return worker_->running(); }
 
-PagerCommands::Outcome PagerCommands::runOperation(Operation operation, const QString& status) {
-  const LinkSettings settings = linkSettingsFor(window_.state().comm, backupFolders(), timings_);
+LinkSettings PagerCommands::linkSettings() const {
+  return linkSettingsFor(window_.state().comm, backupFolders(), timings_);
+}
 
-  Codeplug& codeplug = window_.codeplug();
-  Outcome outcome;
-  window_.beginOperation(status, [this] { worker_->cancel(); });
+int PagerCommands::runExchange(const QString& status, const std::function<int(Operator&)>& job, bool cancellable) {
+  window_.beginOperation(status, cancellable ? std::function<void()>([this] { worker_->cancel(); }) : nullptr);
   // The lock comes off however the operation ends, an exception included.
   struct EndOperation {
     MainWindow& window;
-    ~EndOperation() {
-      window.endOperation();
-      // The progress window had the focus; the editor takes it back.
-      window.activateWindow();
-    }
+    ~EndOperation() { window.endOperation(); }
   } end{window_};
-  outcome.result = worker_->run(window_.op(), [&](Operator& op) {
-    PosixSerialLine line;
-    SteadyClock clock;
-    PagerLink link(line, clock, op, codeplug, settings);
-    port_ = &link.port();
-    const int r = operation == Operation::Read ? link.read() : link.program();
-    port_ = nullptr;
-    outcome.args = link.messageArgs();
-    return r;
-  });
+  return worker_->run(window_.op(), job);
+}
+
+PagerCommands::Outcome PagerCommands::runOperation(Operation operation, const QString& status) {
+  const LinkSettings settings = linkSettings();
+  Codeplug& codeplug = window_.codeplug();
+  Outcome outcome;
+  outcome.result = runExchange(
+      status,
+      [&](Operator& op) {
+        PosixSerialLine line;
+        SteadyClock clock;
+        PagerLink link(line, clock, op, codeplug, settings);
+        port_ = &link.port();
+        const int r = operation == Operation::Read ? link.read() : link.program();
+        port_ = nullptr;
+        outcome.args = link.messageArgs();
+        return r;
+      },
+      true);
+  // The progress window had the focus; the editor takes it back.
+  window_.activateWindow();
   return outcome;
 }
 
@@ -106,6 +116,22 @@ void PagerCommands::readPager() {
   } else if (!readSpokeItself(read.result)) {
     window_.op().showMessage(read.result, read.args);
   }
+}
+
+void PagerCommands::service() {
+  if (!window_.settleUnsavedEdits()) return;
+  const Outcome read = runOperation(Operation::Read, kReading);
+  noteRead(read.result);
+  // Only the codeplug of the pager in the fixture may be programmed back
+  // from the service window.
+  if (read.result != Result::Ok) {
+    if (!readSpokeItself(read.result)) window_.op().showMessage(read.result, read.args);
+    return;
+  }
+  Codeplug& codeplug = window_.codeplug();
+  if (codeplug.offsets.has(Field::decoderParameters)) decodeDecoderParameters(codeplug);
+  TFmService dialog(window_);
+  dialog.exec();
 }
 
 void PagerCommands::programSingle() {

@@ -1,8 +1,10 @@
 #pragma once
-// The main window's pager commands: Read Pager (F3), Program Single (F5),
-// Program Sequential (F6) and Write Pager (F2). Each pager operation runs on
+// The main window's pager commands: Read Pager (F3), Service (F4), Program
+// Single (F5), Program Sequential (F6) and Write Pager (F2). Each pager operation runs on
 // a worker thread under the window's busy lock, with the progress window
 // open; the operator's questions come back to the window's thread.
+#include <functional>
+
 #include <QObject>
 #include <chrono>
 
@@ -17,6 +19,7 @@ class PagerLink;
 class SequentialLog;
 struct SeriesLogEntry;
 class TDComm;
+struct LinkSettings;
 
 class PagerCommands : public QObject {
   Q_OBJECT
@@ -28,6 +31,18 @@ class PagerCommands : public QObject {
   void programSingle();
   void programSequential();
   void writePager();
+  // F4: reads the pager and, only when the read succeeded, opens the
+  // service window on what it read.
+  void service();
+
+  // Runs `job` on the worker thread as a pager operation: the window's busy
+  // lock, the status text and the progress window, undone when it ends.
+  // The job's operator reaches the window's thread. Returns the job's result.
+  // With `cancellable` the progress window offers Cancel, which the job's
+  // operator then reports.
+  int runExchange(const QString& status, const std::function<int(Operator&)>& job, bool cancellable = false);
+  // The link settings of the next operation.
+  LinkSettings linkSettings() const;
 
   // The protocol's fixed waits; a real pager needs the defaults, a virtual
   // one stores its block much faster.

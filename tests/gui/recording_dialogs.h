@@ -9,6 +9,7 @@
 #include <QThread>
 
 #include "dialogs.h"
+#include "report/page_report.h"
 
 namespace kpps::test {
 
@@ -34,6 +35,9 @@ class RecordingDialogs : public Dialogs {
   std::optional<QString> pagerPassword;  // the answer to the pager password prompt (nullopt: closed)
   QStringList passwordPrompts;
   bool passwordAskedOffTheUiThread = false;
+  std::vector<PageReport> previews;  // every report shown in the print preview
+  QString pdfPath;                   // what the PDF export dialog returns (empty: cancel)
+  QString suggestedPdfPath;          // what it proposed
 
   void show(const MessageText& message) override { shown.push_back(message); }
   int ask(const MessageText& question, bool noIsDefault) override {
@@ -68,6 +72,12 @@ class RecordingDialogs : public Dialogs {
   void openDocument(const QUrl& address) override {
     documents << address.toLocalFile();
     sections << address.fragment();
+  }
+
+  void previewReport(const PageReport& report) override { previews.push_back(report); }
+  QString savePdfPath(const QString& suggested) override {
+    suggestedPdfPath = suggested;
+    return pdfPath;
   }
 
   QString lastText() const { return shown.empty() ? QString() : QString::fromStdString(shown.back().text); }

@@ -83,8 +83,10 @@ class MainWindowTest : public QObject {
     for (const QString& name : kEditorCommands) QVERIFY2(w.action(name)->isEnabled() == editing, qPrintable(name));
     for (const QString& name : kAlwaysCommands) QVERIFY2(w.action(name)->isEnabled(), qPrintable(name));
     const bool printable = editing && !newestModel;
-    QCOMPARE(w.action("menuPrint")->isVisible(), printable);
-    QCOMPARE(w.action("menuPrint")->isEnabled(), printable);
+    for (const char* name : {"menuPrint", "menuExportPdf"}) {
+      QCOMPARE(w.action(name)->isVisible(), printable);
+      QCOMPARE(w.action(name)->isEnabled(), printable);
+    }
   }
 
   void homePageKeys_data() {

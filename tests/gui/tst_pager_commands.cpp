@@ -122,6 +122,25 @@ class PagerCommandsTest : public QObject {
   }
   void cleanup() { f.window.reset(); }
 
+  // Pictures of the home page and of the editor after a read of the virtual
+  // pager, written when KPPS_SCREENSHOT_DIR names a folder.
+  void windowPictures() {
+    const QString folder = qEnvironmentVariable("KPPS_SCREENSHOT_DIR");
+    const QPixmap home = f.window->grab();
+    QVERIFY(!home.isNull());
+    auto pager = startPager("0001000");
+    useLine(pager->portPath());
+    f.press(Qt::Key_F3);
+    QVERIFY2(f.dialogs->shown.empty(), qPrintable(f.dialogs->lastText()));
+    QTRY_VERIFY(!f.window->progressWindow());
+    f.window->pages()->setFocus();  // no field shown while it is being edited
+    const QPixmap read = f.window->grab();
+    if (!folder.isEmpty()) {
+      QVERIFY(home.save(QDir(folder).filePath("home-page.png")));
+      QVERIFY(read.save(QDir(folder).filePath("read-virtual-pager.png")));
+    }
+  }
+
   void readEditAndProgram() {
     auto pager = startPager("0001000");
     useLine(pager->portPath());
