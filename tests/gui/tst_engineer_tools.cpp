@@ -190,7 +190,15 @@ class EngineerToolsTest : public QObject {
   // Pictures of the three pages, written when KPPS_SCREENSHOT_DIR names a folder.
   void pagePictures() {
     auto cp = factoryCodeplug(145);
-    EngineerWindow w(*cp, true, *dialogs, QDir::currentPath());
+    const QDir in(scratch.filePath("codeplugs"));
+    QVERIFY(QDir().mkpath(in.path()));
+    for (const char* name : {"north.cp", "south.cp", "west.cp"}) {
+      QFile file(in.filePath(name));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    EngineerWindow w(*cp, true, *dialogs, in.path());
+    click(w, "engP1SelAll");
+    childOf<QLineEdit>(w, "ed_engP1OutPath")->setText(scratch.filePath("converted"));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const QString folder = qEnvironmentVariable("KPPS_SCREENSHOT_DIR");

@@ -7,7 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 
-#include "main_window_fixture.h"
+#include "editor_fixture.h"
 #include "report/page_report.h"
 
 using namespace kpps;
@@ -191,6 +191,12 @@ class ReportTest : public QObject {
     f.dialogs->pdfPath.clear();
     f.window->action("menuExportPdf")->trigger();
     QVERIFY(!QFile::exists(path));
+    QVERIFY(f.dialogs->shown.empty());
+    // A file that cannot be written is said so.
+    f.dialogs->pdfPath = scratch.filePath("missing-folder/export.pdf");
+    f.window->action("menuExportPdf")->trigger();
+    QCOMPARE(f.dialogs->lastCaption(), QString("ERROR"));
+    QVERIFY(f.dialogs->lastText().startsWith(f.dialogs->pdfPath + "\ncould not be written: "));
   }
 
   void reportCommandOnAPagerRead() {
@@ -217,6 +223,8 @@ class ReportTest : public QObject {
     QTest::addColumn<QString>("message");
     QTest::newRow("no codeplug") << QByteArray("hello\n") << "";
     QTest::newRow("missing file") << QByteArray() << "does not exist.";
+    // As on the editor pages, the newest models get no report.
+    QTest::newRow("type 177") << QByteArray("177") << "not offered for pager type 177";
   }
 
   void reportCommandRefusals() {
@@ -224,7 +232,9 @@ class ReportTest : public QObject {
     QFETCH(QString, message);
     const QString codeplug = scratch.filePath("refused.cp"), pdf = scratch.filePath("refused.pdf");
     QFile::remove(codeplug);
-    if (!contents.isEmpty()) {
+    if (contents == "177") {
+      QVERIFY(writeType177Codeplug(codeplug, 1234));
+    } else if (!contents.isEmpty()) {
       QFile file(codeplug);
       QVERIFY(file.open(QIODevice::WriteOnly));
       file.write(contents);

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
+#include <QStorageInfo>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -170,6 +171,13 @@ QWidget* EngineerWindow::buildConverterPage() {
   for (int column = 1; column < folders_->columnCount(); ++column) folderList_->hideColumn(column);
   folderList_->setHeaderHidden(true);
   folderList_->setIndentation(12);
+  folderList_->setMinimumWidth(200);
+  // The mounted volumes, as drives: choosing one shows its top folder.
+  drives_ = new QComboBox(sources);
+  drives_->setObjectName("engP1DriveComboBox");
+  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+    if (volume.isValid() && volume.isReady()) drives_->addItem(volume.rootPath());
+  connect(drives_, &QComboBox::activated, this, [this](int index) { setSourceFolder(drives_->itemText(index)); });
   connect(folderList_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& index) {
             if (index.isValid()) {
@@ -193,6 +201,7 @@ QWidget* EngineerWindow::buildConverterPage() {
   auto* sourceLayout = new QGridLayout(sources);
   sourceLayout->addWidget(folderList_, 0, 0);
   sourceLayout->addWidget(fileList_, 0, 1);
+  sourceLayout->addWidget(drives_, 1, 0);
   sourceLayout->addWidget(filter_, 1, 1);
   sourceLayout->addWidget(chosenPath_, 2, 0, 1, 2);
   sourceLayout->setColumnStretch(0, 1);
@@ -219,6 +228,7 @@ QWidget* EngineerWindow::buildConverterPage() {
   selection_->setHeaderLabels({"Name", "Path"});
   selection_->header()->resizeSection(0, 100);
   selection_->header()->resizeSection(1, 200);
+  selection_->setMinimumWidth(320);
   (new QVBoxLayout(chosen))->addWidget(selection_);
 
   outputFolder_ = new QLineEdit(widget);

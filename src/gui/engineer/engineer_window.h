@@ -72,6 +72,7 @@ class EngineerWindow : public QDialog {
   bool stored_ = false;
 
   QFileSystemModel* folders_ = nullptr;
+  QComboBox* drives_ = nullptr;
   QTreeView* folderList_ = nullptr;
   QComboBox* filter_ = nullptr;
   QListWidget* fileList_ = nullptr;
