@@ -12,8 +12,10 @@
 #include "checks/save_checks.h"
 #include "editor/editor_model.h"
 #include "editor/entry_filters.h"
+#include "editor/page_indexes.h"
 #include "pages/code_page.h"
 #include "pages/general_page.h"
+#include "pages/prompt_pages.h"
 
 namespace kpps {
 namespace {
@@ -63,6 +65,10 @@ EditorPages::EditorPages(QMainWindow& window, QTabWidget& pages, Codeplug& codep
     : QObject(&window), codeplug_(codeplug), model_(std::make_unique<EditorModel>(codeplug, op)) {
   pages::buildGeneralPage(pages.widget(kGeneralPage));
   for (int i = 0; i < kCodePages; ++i) pages::buildCodePage(pages.widget(kFirstCodePage + i), i + 1);
+  pages::buildPromptPage1(pages.widget(kFirstPromptPage));
+  pages::buildPromptPage2(pages.widget(kFirstPromptPage + 1));
+  pages::buildSourcePage(pages.widget(kFirstPromptPage + 2), 1);
+  pages::buildSourcePage(pages.widget(kLastSourcePage), 9);
   fitTabs(pages);
   helpLine_ = createHelpLine(&window);
   placeUnderPages(window, pages, helpLine_);
@@ -80,6 +86,8 @@ EditorPages::EditorPages(QMainWindow& window, QTabWidget& pages, Codeplug& codep
   keyFilter_ = std::make_unique<EntryKeyFilter>(
       [&codeplug] { return FilterContext::from(codeplug.store, codeplug.store.get(Setting::packedPrompts) == 0); });
   keyFilter_->watchAll(&pages);
+  promptKeys_ = std::make_unique<PromptKeys>(model_->promptPages(), *binding_);
+  promptKeys_->watchPromptFields();
   navigator_ = std::make_unique<PageNavigator>(pages, *binding_, model_->dispatcher(), *helpLine_);
 
   // The inventory number may follow the serial number as it is typed.

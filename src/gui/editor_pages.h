@@ -1,5 +1,5 @@
 #pragma once
-// The editor side of the main window: builds the General and Code pages
+// The editor side of the main window: builds the editor pages
 // into the page control, binds them to the editor model, and owns the page
 // navigation and the help line under the pages.
 #include <memory>
@@ -9,6 +9,7 @@
 #include "binding/editor_binding.h"
 #include "binding/entry_key_filter.h"
 #include "binding/page_navigator.h"
+#include "binding/prompt_keys.h"
 #include "common/result_codes.h"
 
 class QMainWindow;
@@ -47,6 +48,7 @@ class EditorPages : public QObject {
   QPlainTextEdit* helpLine_ = nullptr;
   std::unique_ptr<EditorBinding> binding_;
   std::unique_ptr<EntryKeyFilter> keyFilter_;
+  std::unique_ptr<PromptKeys> promptKeys_;
   std::unique_ptr<PageNavigator> navigator_;
 };
 

@@ -15,6 +15,7 @@
 #include "dialogs.h"
 #include "app/persisted_settings_store.h"
 #include "editor_pages.h"
+#include "editor/editor_model.h"
 #include "main_pages.h"
 #include "main_status_bar.h"
 #include "pager_commands.h"
@@ -73,6 +74,7 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
   statusBar_ = new MainStatusBar(this);
   setStatusBar(statusBar_);
   connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::updateGaugeVisibility);
+  editor_->model().promptPages().setGaugeListener([this](int percent) { statusBar_->gauge()->setValue(percent); });
   pagerCommands_ = new PagerCommands(*this);
   savedSettings_ = std::make_unique<SettingsStore>(codeplug_->store);
   // Every store of a field ends in a redraw: the caption follows the edits.

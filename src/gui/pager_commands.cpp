@@ -181,6 +181,9 @@ void PagerCommands::writePager() {
   const int committed = editor.commit();
   state.lastFieldOk = editor.model().context().lastStoreResult == Result::Ok;
   if (committed != Result::Ok) return;
+  // The Korean start-up texts are only warned about; the write goes on.
+  if (const int shown = window_.pages()->currentIndex(); shown == kFirstPromptPage || shown == kFirstPromptPage + 1)
+    editor.model().promptPages().checkKoreanPrompts();
   if (inTypeSet(state.pagerType, kNewestModel) && editor.model().codePages().verifyCodePages() != Result::Ok) return;
 
   const int page = window_.pages()->currentIndex();

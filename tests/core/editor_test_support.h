@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "codeplug/codeplug.h"
+#include "editor/code_rules.h"
 #include "editor/code_settings.h"
 #include "editor/editor_model.h"
 #include "editor/view_names.h"

@@ -109,6 +109,13 @@ class PagerCommandsTest : public QObject {
     return n;
   }
 
+  void typeAndLeave(const char* name, const char* text) {
+    f.focus(name);
+    f.edit(name)->selectAll();
+    QTest::keyClicks(f.edit(name), text);
+    QTest::keyClick(f.edit(name), Qt::Key_Tab);
+  }
+
   int code1(const SettingsStore& store) const { return std::stoi(store.text(Setting::code01)); }
 
  private slots:
@@ -162,6 +169,28 @@ class PagerCommandsTest : public QObject {
     QVERIFY(w.state().currentCodeplugName.isEmpty());
     QCOMPARE(pager->record().programs, 1);
     QCOMPARE(code1(decoded(*pager)->store), 2000);
+  }
+
+  void promptsAndSourceNamesReachThePager() {
+    auto pager = startPager("0001000");
+    useLine(pager->portPath());
+    f.press(Qt::Key_F3);
+    QVERIFY2(f.dialogs->shown.empty(), qPrintable(f.dialogs->lastText()));
+    f.clickTab(5);
+    auto* showSource = f.control<QComboBox>("cb_showSource");
+    showSource->setCurrentIndex(1);
+    emit showSource->activated(1);
+    typeAndLeave("ed_setAlarmPrompt", "WAKE UP");
+    f.clickTab(6);
+    typeAndLeave("ed_enableMaildropPrompt", "DROP ON");
+    f.clickTab(7);
+    typeAndLeave("ed_source2Prompt", "DISPATCH");
+    f.press(Qt::Key_F2);
+    QCOMPARE(successes(), 1);
+    const auto written = decoded(*pager);
+    QCOMPARE(written->store.text(Setting::setAlarmPrompt), std::string("WAKE UP"));
+    QCOMPARE(written->store.text(Setting::enableMaildropPrompt), std::string("DROP ON"));
+    QCOMPARE(written->store.text(Setting::source2Prompt), std::string("DISPATCH"));
   }
 
   // Before the window programs a pager, the pager's own codeplug is kept in

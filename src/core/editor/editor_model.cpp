@@ -16,20 +16,25 @@ EditorModel::EditorModel(Codeplug& codeplug, Operator& op)
     : codeplug_(codeplug),
       operator_(op),
       dispatcher_(view_, context_),
-      codePages_(codeplug.store, view_, context_, op) {
+      codePages_(codeplug.store, view_, context_, op),
+      promptPages_(codeplug, view_, context_, op) {
   context_.firmwareFlags = &codeplug.pager.firmwareFlags;
   for (int page = 0; page <= 4; ++page) dispatcher_.setHandler(page, &codePages_);
+  for (int page = kFirstPromptPage; page <= kLastSourcePage; ++page) dispatcher_.setHandler(page, &promptPages_);
 }
 
 void EditorModel::showCodeplug() {
   context_.editorLock = false;
   codePages_.applyPagerTypeLayout();
   codePages_.showCodePages(0);
+  promptPages_.show();
 }
 
 void EditorModel::showAllPages() {
   codePages_.showCodePages(0);
-  if (PageHandler* prompts = dispatcher_.handler(kFirstPromptPage)) prompts->storeField(kLanguageField);
+  promptPages_.show();
+  promptPages_.reloadLanguage();
+  promptPages_.showPromptPages();
 }
 
 void EditorModel::remindToRecordPassword(int page) {

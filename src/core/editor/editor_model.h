@@ -1,13 +1,14 @@
 #pragma once
 // The editor behind the main window: the view state of every control, the
 // editor state, the generic field dispatch and the routines of each page.
-// The General and Code pages (0 to 4) are registered here; the other pages
-// register their handlers as they are built.
+// The General, Code, Prompt and Source pages (0 to 8) are registered here;
+// the other pages register their handlers as they are built.
 #include "codeplug/codeplug.h"
 #include "editor/code_pages.h"
 #include "editor/editor_context.h"
 #include "editor/editor_view.h"
 #include "editor/field_dispatch.h"
+#include "editor/prompt_pages.h"
 #include "app/operator.h"
 
 namespace kpps {
@@ -22,6 +23,7 @@ class EditorModel {
   EditorContext& context() { return context_; }
   FieldDispatcher& dispatcher() { return dispatcher_; }
   CodePages& codePages() { return codePages_; }
+  PromptPages& promptPages() { return promptPages_; }
   SettingsStore& store() { return codeplug_.store; }
 
   // Registers the routines of another page (5 to 12).
@@ -58,6 +60,7 @@ class EditorModel {
   EditorContext context_;
   FieldDispatcher dispatcher_;
   CodePages codePages_;
+  PromptPages promptPages_;
 };
 
 }  // namespace kpps

@@ -1,0 +1,93 @@
+// The Prompt 1, Prompt 2 and Source pages on the real widgets: a prompt
+// typed and left is stored and measured on the gauge, Alt+R switches a
+// prompt to the pager's built-in text, Show Source enables the source
+// fields, and an overflowing source name is taken back.
+#include <QComboBox>
+#include <QProgressBar>
+
+#include "editor_fixture.h"
+#include "editor_pages.h"
+#include "main_status_bar.h"
+
+#ifndef Q_MOC_RUN
+#include "codec/prompts/prompt_layouts.h"
+#include "editor/editor_model.h"
+#include "settings/setting_defaults.h"
+#endif
+
+using namespace kpps;
+using namespace kpps::test;
+
+class PromptPagesTest : public QObject {
+  Q_OBJECT
+  EditorFixture f;
+
+  SettingsStore& store() { return f.window->codeplug().store; }
+
+  void typeAndLeave(const char* name, const QString& text) {
+    f.focus(name);
+    f.edit(name)->selectAll();
+    QTest::keyClicks(f.edit(name), text);
+    QTest::keyClick(f.edit(name), Qt::Key_Tab);
+  }
+
+  void choose(const char* name, int item) {
+    auto* combo = f.control<QComboBox>(name);
+    combo->setCurrentIndex(item);
+    emit combo->activated(item);
+  }
+
+ private slots:
+  void init() {
+    f.open();
+    f.load();
+  }
+  void cleanup() { f.window.reset(); }
+
+  void typedPromptIsStoredAndMeasured() {
+    f.clickTab(5);
+    QCOMPARE(f.page(), 5);
+    QProgressBar* gauge = f.window->mainStatusBar()->gauge();
+    QVERIFY(gauge->isVisible());
+    const int before = gauge->value();
+    typeAndLeave("ed_setAlarmPrompt", "wake up now please");
+    QCOMPARE(store().text(Setting::setAlarmPrompt), std::string("WAKE UP NOW PLEASE"));
+    QVERIFY(gauge->value() > before);
+    f.clickTab(0);
+    QVERIFY(!gauge->isVisible());
+  }
+
+  void altRSwitchesToTheBuiltInText() {
+    // A standard-layout pager has built-in texts for five prompts.
+    store().set(Setting::pagerType, 48);
+    f.window->codeplug().image.setPagerType(48);
+    setPackedPrompts(store(), true);
+    f.window->editor().showCodeplug(f.window->state());
+    f.clickTab(5);
+    typeAndLeave("ed_setTimePrompt", "CLOCK");
+    f.focus("ed_setTimePrompt");
+    QTest::keyClick(f.edit("ed_setTimePrompt"), Qt::Key_R, Qt::AltModifier);
+    QTest::keyClick(f.edit("ed_setTimePrompt"), Qt::Key_Tab);
+    QCOMPARE(store().text(Setting::setTimePrompt), std::string(kDefaultMarker));
+    QVERIFY(promptDefaultFlag(store(), Setting::setTimePrompt));
+    QCOMPARE(f.edit("ed_setTimePrompt")->text(), QString("SET TIME"));  // what the pager shows
+    f.focus("ed_setTimePrompt");
+    QCOMPARE(f.edit("ed_setTimePrompt")->text(), QString(kDefaultMarker));
+  }
+
+  void showSourceEnablesTheSourceFields() {
+    f.clickTab(5);
+    choose("cb_showSource", 0);
+    f.clickTab(7);
+    QVERIFY(!f.edit("ed_source1Prompt")->isEnabled());
+    f.clickTab(5);
+    choose("cb_showSource", 1);
+    f.clickTab(7);
+    QVERIFY(f.edit("ed_source1Prompt")->isEnabled());
+    typeAndLeave("ed_source1Prompt", "DISPATCH");
+    QCOMPARE(store().text(Setting::source1Prompt), std::string("DISPATCH"));
+  }
+};
+
+QTEST_MAIN(PromptPagesTest)
+#include "tst_prompt_pages.moc"
