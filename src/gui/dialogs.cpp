@@ -64,6 +64,19 @@ int QtDialogs::ask(const MessageText& question, bool noIsDefault) {
   return execOnTop(box) == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
 }
 
+UnsavedAnswer QtDialogs::askSaveChanges(const MessageText& question) {
+  QMessageBox box(boxIcon(question.icon), QString::fromStdString(question.caption),
+                  QString::fromStdString(question.text), QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                  parent_);
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (execOnTop(box)) {
+    case QMessageBox::Save: return UnsavedAnswer::Save;
+    case QMessageBox::Discard: return UnsavedAnswer::Discard;
+    default: return UnsavedAnswer::Cancel;
+  }
+}
+
 QString QtDialogs::openCodeplugPath(const QString& folder) {
   return codeplugPath(parent_, QFileDialog::AcceptOpen, folder);
 }

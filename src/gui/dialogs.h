@@ -16,6 +16,9 @@ namespace kpps {
 
 struct PageReport;
 
+// The answers to the question about unsaved edits.
+enum class UnsavedAnswer { Save, Discard, Cancel };
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
@@ -24,6 +27,9 @@ class Dialogs {
   virtual void show(const MessageText& message) = 0;
   // A box with Yes and No buttons; returns kAnswerYes or kAnswerNo.
   virtual int ask(const MessageText& question, bool noIsDefault) = 0;
+  // A box with Save, Discard and Cancel buttons; Save is the default, Esc
+  // and closing the box cancel.
+  virtual UnsavedAnswer askSaveChanges(const MessageText& question) = 0;
 
   // The codeplug file to load or to save to, starting in `folder`; empty
   // when the operator cancels.
@@ -55,6 +61,7 @@ class QtDialogs : public Dialogs {
 
   void show(const MessageText& message) override;
   int ask(const MessageText& question, bool noIsDefault) override;
+  UnsavedAnswer askSaveChanges(const MessageText& question) override;
   QString openCodeplugPath(const QString& folder) override;
   QString saveCodeplugPath(const QString& folder) override;
   std::optional<QString> askPassword(const QString& prompt) override;

@@ -17,7 +17,11 @@ namespace {
 // values, so that a fast link does not flood the event loop.
 class MarshallingOperator : public Operator {
  public:
-  MarshallingOperator(Operator& ui, QObject& context) : ui_(ui), context_(context) {}
+  MarshallingOperator(Operator& ui, QObject& context, const std::atomic<bool>& cancelled)
+      : ui_(ui), context_(context), cancelled_(cancelled) {}
+
+  // Read on the worker thread between bytes; set on the window's thread.
+  bool cancelRequested() override { return cancelled_; }
 
   void showMessage(int code, const MessageArgs& args) override {
     onUi([&] { ui_.showMessage(code, args); });
@@ -76,6 +80,7 @@ class MarshallingOperator : public Operator {
 
   Operator& ui_;
   QObject& context_;
+  const std::atomic<bool>& cancelled_;
   std::mutex mutex_;
   int percent_ = 0;
   std::string status_;
@@ -86,8 +91,9 @@ class MarshallingOperator : public Operator {
 
 int LinkWorker::run(Operator& ui, const std::function<int(Operator&)>& job) {
   running_ = true;
+  cancelled_ = false;
   // Lives until the loop below has delivered every queued progress update.
-  MarshallingOperator marshalled(ui, *this);
+  MarshallingOperator marshalled(ui, *this, cancelled_);
   std::atomic<int> result{0};
   std::exception_ptr failure;
   QEventLoop loop;

@@ -4,6 +4,7 @@
 // that hands every question to the user-interface thread and waits for the
 // answer there; progress goes over without waiting. run() returns once the
 // operation has ended, so the command flows read as straight sequences.
+#include <atomic>
 #include <functional>
 
 #include <QObject>
@@ -25,8 +26,15 @@ class LinkWorker : public QObject {
 
   bool running() const { return running_; }
 
+  // Asks the running job to stop: its operator answers cancelRequested()
+  // with true from now until the job ends. Nothing happens when none runs.
+  void cancel() {
+    if (running_) cancelled_ = true;
+  }
+
  private:
   bool running_ = false;
+  std::atomic<bool> cancelled_{false};
 };
 
 }  // namespace kpps

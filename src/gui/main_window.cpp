@@ -2,7 +2,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMenu>
 #include <QProgressBar>
 #include <QTabWidget>
@@ -17,11 +20,22 @@
 #include "main_status_bar.h"
 #include "pager_commands.h"
 #include "progress_window.h"
+#include "recent_files_menu.h"
+#include "settings/settings_store.h"
 #include "settings_file.h"
 #include "titles.h"
 
 namespace kpps {
 namespace {
+
+// The one local codeplug file ("*.cp") a drag carries; empty for anything else.
+QString droppedCodeplug(const QMimeData* data) {
+  if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+  const QUrl url = data->urls().constFirst();
+  if (!url.isLocalFile()) return {};
+  const QString path = url.toLocalFile();
+  return QFileInfo(path).suffix().compare("cp", Qt::CaseInsensitive) == 0 ? path : QString();
+}
 
 // The smallest the window gets; it grows with its pages at larger fonts.
 constexpr QSize kWindowSize{790, 580};
@@ -62,13 +76,20 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
   connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::updateGaugeVisibility);
   editor_->model().promptPages().setGaugeListener([this](int percent) { statusBar_->gauge()->setValue(percent); });
   pagerCommands_ = new PagerCommands(*this);
+  savedSettings_ = std::make_unique<SettingsStore>(codeplug_->store);
+  // Every store of a field ends in a redraw: the caption follows the edits.
+  connect(&editor_->binding(), &EditorBinding::redrawn, this, &MainWindow::updateCaption);
+  connect(&editor_->binding(), &EditorBinding::edited, this, [this] { edited_ = true; });
+  recent_ = new RecentFilesMenu(*menu("menuFile"), action("menuSave"), *settings_);
+  connect(recent_, &RecentFilesMenu::chosen, this, &MainWindow::openCodeplugFile);
+  setAcceptDrops(true);
 
   // The pages' layouts decide how much room the controls need at the
   // desktop's font; the window never shrinks below that or below its
   // classic size.
   setMinimumSize(kWindowSize.expandedTo(minimumSizeHint()));
   resize(minimumSize());
-  setWindowTitle(baseTitle());
+  setCaption(baseTitle());
   goHome();
   applyMenuState();
   // Function keys reach the window whichever of its controls has the focus.
@@ -76,7 +97,7 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
 }
 
 MainWindow::~MainWindow() {
-  if (progress_) progress_->close();
+  if (progress_) progress_->finish();
 }
 
 void MainWindow::goHome() {
@@ -122,11 +143,12 @@ void MainWindow::setBusy(bool busy) {
   if (!busy) applyMenuState();
 }
 
-void MainWindow::beginOperation(const QString& status) {
+void MainWindow::beginOperation(const QString& status, const std::function<void()>& cancel) {
   setBusy(true);
   statusBar_->setActivity(status);
-  if (progress_) progress_->close();
-  progress_ = ProgressWindow::open(status);
+  if (progress_) progress_->finish();
+  progress_ = ProgressWindow::open(status, bool(cancel));
+  if (cancel) connect(progress_, &ProgressWindow::cancelRequested, this, cancel);
   emit progressWindowOpened(progress_);
 }
 
@@ -135,22 +157,60 @@ void MainWindow::operationProgress(int percent) {
 }
 
 void MainWindow::endOperation() {
-  if (progress_) progress_->close();
+  if (progress_) progress_->finish();
   statusBar_->setActivity({});
   setBusy(false);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-      static_cast<QWidget*>(watched)->window() == this) {
+  if (!watched->isWidgetType() || static_cast<QWidget*>(watched)->window() != this)
+    return QMainWindow::eventFilter(watched, event);
+  if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (isFunctionKey(key)) {
       dispatchKey(key);
       return true;
     }
   }
+  // A codeplug file dropped anywhere on the window opens, whichever control
+  // is under it (an entry field would otherwise take the path as text).
+  if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove || event->type() == QEvent::Drop) {
+    auto* drop = static_cast<QDropEvent*>(event);
+    const QString path = droppedCodeplug(drop->mimeData());
+    if (path.isEmpty() || busy_) return QMainWindow::eventFilter(watched, event);
+    drop->acceptProposedAction();
+    // Opened once the desktop's drag has ended: the open may ask questions.
+    if (event->type() == QEvent::Drop)
+      QMetaObject::invokeMethod(this, [this, path] { openCodeplugFile(path); }, Qt::QueuedConnection);
+    return true;
+  }
   return QMainWindow::eventFilter(watched, event);
 }
+
+bool MainWindow::hasUnsavedEdits() const {
+  // Both: the pages' own rules rewrite values as they show them (a code
+  // padded with zeros), and an edit typed back to what it was is none.
+  return pages_->currentIndex() != kHomePage && !state_.currentCodeplugName.isEmpty() && edited_ &&
+         codeplug_->store != *savedSettings_;
+}
+
+void MainWindow::markSaved() {
+  *savedSettings_ = codeplug_->store;
+  edited_ = false;
+  updateCaption();
+}
+
+void MainWindow::takeOperationChanges(const SettingsStore& before) {
+  savedSettings_->takeChanges(before, codeplug_->store);
+  updateCaption();
+}
+
+void MainWindow::setCaption(const QString& caption) {
+  caption_ = caption;
+  updateCaption();
+}
+
+void MainWindow::updateCaption() { setWindowTitle(hasUnsavedEdits() ? caption_ + " *" : caption_); }
 
 void MainWindow::readPager() { pagerCommands_->readPager(); }
 void MainWindow::writePager() { pagerCommands_->writePager(); }

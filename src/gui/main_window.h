@@ -3,6 +3,7 @@
 // pages, the menus, the tool bar and the status bar, the application state
 // and the codeplug it edits. The commands' flows live in
 // main_window_commands.cpp.
+#include <functional>
 #include <memory>
 
 #include <QMainWindow>
@@ -26,6 +27,8 @@ class MainStatusBar;
 struct FileCommandContext;
 class PagerCommands;
 class PersistedSettingsStore;
+class RecentFilesMenu;
+class SettingsStore;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -65,8 +68,9 @@ class MainWindow : public QMainWindow {
   bool isBusy() const { return busy_; }
 
   // One pager operation as the link drives it: locks the window, shows the
-  // status text and the progress window, and undoes both at the end.
-  void beginOperation(const QString& status);
+  // status text and the progress window, and undoes both at the end. With
+  // `cancel` the progress window offers Cancel, which calls it.
+  void beginOperation(const QString& status, const std::function<void()>& cancel = {});
   void operationProgress(int percent);
   void endOperation();
   ProgressWindow* progressWindow() const { return progress_; }
@@ -84,8 +88,26 @@ class MainWindow : public QMainWindow {
   // A function key as the active page handles it (Qt::Key_F1 to Key_F12).
   void dispatchKey(int key);
 
-  // Opens a codeplug file named on the command line, as Load Codeplug does.
+  // Opens a codeplug file named on the command line, chosen from the
+  // recent files or dropped on the window, as Load Codeplug does. From an
+  // editor page the codeplug there is replaced once its edits are settled.
   void openCodeplugFile(const QString& path);
+
+  // The operator has changed fields of the codeplug in the editor, and its
+  // settings differ from those it had when it was last read, loaded, saved
+  // or programmed in series.
+  bool hasUnsavedEdits() const;
+  // Before the codeplug in the editor is replaced or left: with unsaved
+  // edits asks Save / Discard / Cancel. Save runs the save (going on only
+  // when it saved), Discard puts the settings back as they were. False when
+  // the flow must stop.
+  bool settleUnsavedEdits();
+  // The settings as they are now count as saved.
+  void markSaved();
+  // A pager operation changed settings itself (what it read from the
+  // pager): those changes are no edits of the operator's.
+  void takeOperationChanges(const SettingsStore& before);
+  RecentFilesMenu& recentFiles() { return *recent_; }
 
   // After a pager read: the page set, every page shown from the store and
   // the caption of a pager read (main_window_editor.cpp).
@@ -112,9 +134,20 @@ class MainWindow : public QMainWindow {
   // Flows of the commands.
   void loadCodeplugCommand();
   void showLoadedFile(const QString& path);
-  void saveCommand();
+  // True when the codeplug was saved.
+  bool saveCommand();
   void exitCommand();
   bool closeAllowed();
+  // The field being typed in counts before anything is decided about edits.
+  void storeFieldBeingTyped();
+
+  // The window caption of the flows, with the mark of unsaved edits.
+  void setCaption(const QString& caption);
+  void updateCaption();
+
+  // Where the window was at the last close; kept at each close.
+  void restorePlacement();
+  void keepPlacement();
   void stayOnTop(bool on);
   void readOrWrite();
   void showAbout();
@@ -156,6 +189,10 @@ class MainWindow : public QMainWindow {
   PagerCommands* pagerCommands_ = nullptr;  // owned as a child
   QPointer<ProgressWindow> progress_;
   bool busy_ = false;
+  std::unique_ptr<SettingsStore> savedSettings_;  // as last read, loaded, saved or programmed
+  bool edited_ = false;  // a field was changed since
+  QString caption_;
+  RecentFilesMenu* recent_ = nullptr;  // owned by the File menu
 };
 
 }  // namespace kpps

@@ -19,7 +19,9 @@
 #include "main_window.h"
 #include "on_top.h"
 #include "progress_window.h"
+#include "recent_files_menu.h"
 #include "titles.h"
+#include "window_messages.h"
 
 namespace kpps {
 namespace {
@@ -109,17 +111,45 @@ void MainWindow::editorKey(int key) {
 FileCommandContext MainWindow::fileContext() { return {state_, *codeplug_, operator_, *dialogs_}; }
 
 void MainWindow::loadCodeplugCommand() {
+  if (!settleUnsavedEdits()) return;
   const FileResult loaded = chooseAndLoadCodeplug(fileContext());
   if (loaded.result == Result::Ok) showLoadedFile(loaded.path);
   state_.pagerUnprogrammed = false;
 }
 
 void MainWindow::openCodeplugFile(const QString& path) {
-  if (busy_ || pages_->currentIndex() != kHomePage) return;
+  if (busy_ || !settleUnsavedEdits()) return;
   state_.sequentialMode = false;
   const FileResult loaded = loadCodeplugFile(fileContext(), path);
-  if (loaded.result == Result::Ok) showLoadedFile(loaded.path);
+  if (loaded.result == Result::Ok) {
+    // The file brings its own page set, whatever the editor showed before.
+    state_.currentCodeplugName.clear();
+    showLoadedFile(loaded.path);
+  } else if (!QFileInfo::exists(path)) {
+    recent_->forget(path);
+  }
   state_.pagerUnprogrammed = false;
+}
+
+void MainWindow::storeFieldBeingTyped() {
+  if (pages_->currentIndex() != kHomePage) editor_->binding().storeFocusedField();
+}
+
+bool MainWindow::settleUnsavedEdits() {
+  storeFieldBeingTyped();
+  if (!hasUnsavedEdits()) return true;
+  const QString name = QFileInfo(state_.currentCodeplugName).fileName();
+  switch (dialogs_->askSaveChanges(window_messages::unsavedEditsQuestion(name))) {
+    case UnsavedAnswer::Save: return saveCommand();
+    case UnsavedAnswer::Discard:
+      // The editor shows the codeplug as it was until the flow replaces or leaves it.
+      codeplug_->store = *savedSettings_;
+      editor_->showCodeplug(state_);
+      markSaved();
+      return true;
+    case UnsavedAnswer::Cancel: break;
+  }
+  return false;
 }
 
 void MainWindow::showLoadedFile(const QString& path) {
@@ -135,29 +165,34 @@ void MainWindow::showLoadedFile(const QString& path) {
     showPageSet(*pages_, set);
     state_.printPageCount = set.count;
   }
-  setWindowTitle(fileCaption(path));
   state_.currentCodeplugName = QFileInfo(path).absoluteFilePath();
+  setCaption(fileCaption(path));
   updateGaugeVisibility();
   if (auto* inventoryNumber = findChild<QWidget*>("ed_ICN")) inventoryNumber->setFocus();
   action("menuLocker")->setChecked(false);
   applyMenuState();
   statusBar_->setCodeplugVersion(codeplugVersionText(codeplug_->image));
+  markSaved();
+  recent_->remember(path);
 }
 
-void MainWindow::saveCommand() {
-  if (!prepareSave()) return;
+bool MainWindow::saveCommand() {
+  if (!prepareSave()) return false;
   const bool converting = state_.converterMode != kConverterOff;
   const FileResult saved = chooseAndSaveCodeplug(fileContext());
-  if (saved.result != Result::Ok) return;
+  if (saved.result != Result::Ok) return false;
   if (converting) {
     // The editor goes on with the converted codeplug, as if it had been loaded.
     state_.currentCodeplugName.clear();
     showLoadedFile(saved.path);
-    return;
+    return true;
   }
-  setWindowTitle(fileCaption(saved.path));
   state_.currentCodeplugName = QFileInfo(saved.path).absoluteFilePath();
   statusBar_->setCodeplugVersion(codeplugVersionText(codeplug_->image));
+  markSaved();
+  setCaption(fileCaption(saved.path));
+  recent_->remember(saved.path);
+  return true;
 }
 
 void MainWindow::exitCommand() {
@@ -165,16 +200,21 @@ void MainWindow::exitCommand() {
     close();
     return;
   }
+  if (!settleUnsavedEdits()) return;
   // The pager type and markers of the last read stay for F5 and F6.
   goHome();
   updateGaugeVisibility();
   applyMenuState();
   state_.currentCodeplugName.clear();
-  setWindowTitle(baseTitle());
+  setCaption(baseTitle());
 }
 
 bool MainWindow::closeAllowed() {
   if (state_.startupPasswordResult != 0) return true;
+  // Unsaved edits make the question Save / Discard / Cancel, asked instead
+  // of the exit question: Save or Discard closes, Cancel keeps the window.
+  storeFieldBeingTyped();
+  if (hasUnsavedEdits()) return settleUnsavedEdits();
   return dialogs_->ask(exitQuestion(), true) == kAnswerYes;
 }
 
@@ -184,7 +224,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     return;
   }
-  if (progress_) progress_->close();
+  if (progress_) progress_->finish();
+  keepPlacement();
   event->accept();
 }
 

@@ -25,9 +25,10 @@ void MainWindow::showEditor() {
   editor_->showCodeplug(state_);
   if (auto* inventoryNumber = findChild<QWidget*>("ed_ICN")) inventoryNumber->setFocus();
   state_.currentCodeplugName = kPagerReadName;
-  setWindowTitle(pagerReadCaption());
   editor_->navigator().updateHelpLine();
   statusBar_->setCodeplugVersion(codeplugVersionText(codeplug_->image));
+  markSaved();
+  setCaption(pagerReadCaption());
 }
 
 void MainWindow::resetEditor() {
@@ -41,13 +42,14 @@ void MainWindow::resetEditor() {
   state_.converterSourceType = kNoPagerType;
   codeplug_->converterMode = false;
   action("cprDisable")->setChecked(true);
-  setWindowTitle(baseTitle());
+  setCaption(baseTitle());
 }
 
 void MainWindow::setToDefaults() {
   const int page = pages_->currentIndex();
   if (busy_ || page == kHomePage) return;
   if (editor_->model().setToDefaults(page) != Result::Ok) return;
+  edited_ = true;
   editor_->binding().redraw();
   // The shown values are the store's own: the field transfer counts as accepted.
   state_.lastFieldOk = true;

@@ -53,8 +53,8 @@ LinkSettings PagerCommands::linkSettings() const {
   return linkSettingsFor(window_.state().comm, backupFolders(), timings_);
 }
 
-int PagerCommands::runExchange(const QString& status, const std::function<int(Operator&)>& job) {
-  window_.beginOperation(status);
+int PagerCommands::runExchange(const QString& status, const std::function<int(Operator&)>& job, bool cancellable) {
+  window_.beginOperation(status, cancellable ? std::function<void()>([this] { worker_->cancel(); }) : nullptr);
   // The lock comes off however the operation ends, an exception included.
   struct EndOperation {
     MainWindow& window;
@@ -67,16 +67,19 @@ PagerCommands::Outcome PagerCommands::runOperation(Operation operation, const QS
   const LinkSettings settings = linkSettings();
   Codeplug& codeplug = window_.codeplug();
   Outcome outcome;
-  outcome.result = runExchange(status, [&](Operator& op) {
-    PosixSerialLine line;
-    SteadyClock clock;
-    PagerLink link(line, clock, op, codeplug, settings);
-    port_ = &link.port();
-    const int r = operation == Operation::Read ? link.read() : link.program();
-    port_ = nullptr;
-    outcome.args = link.messageArgs();
-    return r;
-  });
+  outcome.result = runExchange(
+      status,
+      [&](Operator& op) {
+        PosixSerialLine line;
+        SteadyClock clock;
+        PagerLink link(line, clock, op, codeplug, settings);
+        port_ = &link.port();
+        const int r = operation == Operation::Read ? link.read() : link.program();
+        port_ = nullptr;
+        outcome.args = link.messageArgs();
+        return r;
+      },
+      true);
   // The progress window had the focus; the editor takes it back.
   window_.activateWindow();
   return outcome;
@@ -95,6 +98,8 @@ void PagerCommands::noteRead(int result) {
 }
 
 void PagerCommands::readPager() {
+  // The read replaces the codeplug in the editor.
+  if (!window_.settleUnsavedEdits()) return;
   AppState& state = window_.state();
   state.serialNumberBuffer.clear();
   state.sequentialMode = false;
@@ -114,6 +119,7 @@ void PagerCommands::readPager() {
 }
 
 void PagerCommands::service() {
+  if (!window_.settleUnsavedEdits()) return;
   const Outcome read = runOperation(Operation::Read, kReading);
   noteRead(read.result);
   // Only the codeplug of the pager in the fixture may be programmed back
@@ -139,6 +145,7 @@ void PagerCommands::programSequential() {
 }
 
 void PagerCommands::openEditorForProgramming() {
+  if (!window_.settleUnsavedEdits()) return;
   AppState& state = window_.state();
   const Codeplug& codeplug = window_.codeplug();
   window_.action("cprDisable")->setChecked(true);
@@ -158,7 +165,8 @@ void PagerCommands::openEditorForProgramming() {
     window_.showEditor();
     window_.applyMenuState();
   }
-  if (readNeeded && read.result <= -1 && read.result >= -130) window_.op().showMessage(read.result, read.args);
+  if (readNeeded && ((read.result <= -1 && read.result >= -130) || read.result == Result::OperationCancelled))
+    window_.op().showMessage(read.result, read.args);
 }
 
 void PagerCommands::writePager() {
@@ -203,13 +211,19 @@ void PagerCommands::writePager() {
     entry.inventoryNumber = codeplug.store.text(Setting::ICN);
   }
   const auto started = std::chrono::steady_clock::now();
+  const SettingsStore beforeProgram = codeplug.store;
   const int programmed = runOperation(Operation::Program, status).result;
+  window_.takeOperationChanges(beforeProgram);
   if (sequential) logSequentialWrite(entry, programmed, started);
   // The program operation has shown its own failures.
   const bool success = programmed == Result::Ok;
 
   if (!sequential) {
-    if (programmed != Result::PortOpenFailed && programmed != Result::FrequencyRange) window_.resetEditor();
+    // A cancelled program keeps the editor, so that the pager can be
+    // programmed again at once.
+    if (programmed != Result::PortOpenFailed && programmed != Result::FrequencyRange &&
+        programmed != Result::OperationCancelled)
+      window_.resetEditor();
     if (success) dialogs.show(window_messages::kSuccess);
     window_.applyMenuState();
     return;
@@ -217,6 +231,8 @@ void PagerCommands::writePager() {
   if (success) {
     editor.model().advanceAfterSequentialWrite();
     editor.binding().redraw();
+    // The pager holds the edits; the advanced codes are the series' own.
+    window_.markSaved();
   } else if (programmed == Result::VersionMismatch) {
     window_.resetEditor();
     window_.applyMenuState();

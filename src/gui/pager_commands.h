@@ -38,7 +38,9 @@ class PagerCommands : public QObject {
   // Runs `job` on the worker thread as a pager operation: the window's busy
   // lock, the status text and the progress window, undone when it ends.
   // The job's operator reaches the window's thread. Returns the job's result.
-  int runExchange(const QString& status, const std::function<int(Operator&)>& job);
+  // With `cancellable` the progress window offers Cancel, which the job's
+  // operator then reports.
+  int runExchange(const QString& status, const std::function<int(Operator&)>& job, bool cancellable = false);
   // The link settings of the next operation.
   LinkSettings linkSettings() const;
 

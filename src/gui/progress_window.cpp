@@ -2,15 +2,25 @@
 
 #include <algorithm>
 
+#include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
 namespace kpps {
+namespace {
 
-ProgressWindow::ProgressWindow() : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint) {
+const QString kCancel = QStringLiteral("Cancel");
+const QString kCancelling = QStringLiteral("Cancelling...");
+
+}  // namespace
+
+ProgressWindow::ProgressWindow(bool cancellable)
+    : QWidget(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint), cancellable_(cancellable) {
   setObjectName("FmProgressBar");
   setWindowTitle("Progress");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -38,11 +48,19 @@ ProgressWindow::ProgressWindow() : QWidget(nullptr, Qt::Dialog | Qt::WindowStays
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(status_);
   layout->addWidget(bar_);
+  if (cancellable_) {
+    cancel_ = new QPushButton(kCancel, this);
+    cancel_->setObjectName("btn_cancel");
+    // Room for the caption it takes while the operation winds down.
+    cancel_->setMinimumWidth(cancel_->fontMetrics().horizontalAdvance(kCancelling) + 24);
+    connect(cancel_, &QPushButton::clicked, this, &ProgressWindow::requestCancel);
+    layout->addWidget(cancel_, 0, Qt::AlignRight);
+  }
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-ProgressWindow* ProgressWindow::open(const QString& status) {
-  auto* window = new ProgressWindow;
+ProgressWindow* ProgressWindow::open(const QString& status, bool cancellable) {
+  auto* window = new ProgressWindow(cancellable);
   window->setStatus(status);
   window->adjustSize();
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -68,6 +86,40 @@ void ProgressWindow::setPercent(int percent) {
 }
 
 int ProgressWindow::percent() const { return bar_->value(); }
+
+void ProgressWindow::requestCancel() {
+  if (!cancellable_ || cancelling_ || finished_) return;
+  cancelling_ = true;
+  // The link stops at the next byte and then waits for the pager to fall
+  // quiet; the button says so until the window closes.
+  cancel_->setText(kCancelling);
+  cancel_->setEnabled(false);
+  emit cancelRequested();
+}
+
+void ProgressWindow::finish() {
+  finished_ = true;
+  close();
+}
+
+void ProgressWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && cancellable_) {
+    requestCancel();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void ProgressWindow::closeEvent(QCloseEvent* event) {
+  // Closing the window of a running operation that can be stopped stops it;
+  // the window itself stays to show the operation to its end.
+  if (cancellable_ && !finished_) {
+    requestCancel();
+    event->ignore();
+    return;
+  }
+  QWidget::closeEvent(event);
+}
 
 QString ProgressWindow::status() const { return status_->text(); }
 

@@ -35,7 +35,9 @@ class ScriptedOperator : public Operator {
   void progress(int percent, const std::string& phase) override {
     ++progressCalls;
     progressLog.emplace_back(percent, phase);
+    if (cancelAt && !cancelled) cancelled = cancelAt(percent, phase);
   }
+  bool cancelRequested() override { return cancelled; }
   void showText(const std::string& caption, const std::string& text) override {
     texts.push_back(caption + ": " + text);
   }
@@ -55,6 +57,9 @@ class ScriptedOperator : public Operator {
   std::vector<std::pair<int, std::string>> progressLog;  // percent, phase text
   int memoryDialogs = 0;
   int memoryDialogResult = 0;
+  // Cancels the operation from the first progress report it holds true for.
+  std::function<bool(int percent, const std::string& phase)> cancelAt;
+  bool cancelled = false;
 };
 
 // The far end answers each written byte with bytes that arrive after a

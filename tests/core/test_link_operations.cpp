@@ -757,3 +757,86 @@ TEST(LinkGauge, ABlockReadAgainNeverTakesTheGaugeBack) {
 }
 
 }  // namespace kpps
+
+namespace kpps {
+namespace {
+
+// Cancel at the first report of `phase` at or above `percent`.
+std::function<bool(int, const std::string&)> cancelIn(std::string phase, int percent) {
+  return [phase, percent](int p, const std::string& text) { return text.starts_with(phase) && p >= percent; };
+}
+
+TEST(LinkCancel, StopsBetweenBytesSaysWhatThePagerHoldsAndTheNextReadWorks) {
+  struct Case {
+    const char* what;
+    bool program;
+    int type;
+    const char* phase;
+    int percent;
+    const char* state;   // the reason shown after the cancel message
+    int programsStored;  // blocks the pager stored
+    unsigned bitRate = 57600;
+  };
+  const Case cases[] = {
+      {"read, in the block", false, 152, "Reading pager", 40, "its codeplug is unchanged", 0},
+      {"read of a 4096-byte pager", false, 177, "Reading pager", 60, "its codeplug is unchanged", 0},
+      {"program, in the verification read", true, 152, "Reading pager", 10, "Nothing was programmed", 0},
+      {"program, in the block", true, 152, "Programming", 30, "may hold a partial codeplug; program it again", 0},
+      {"program of a 4096-byte pager, in the block", true, 177, "Programming", 25,
+       "may hold a partial codeplug; program it again", 0},
+      // At 4800 bit/s the pager hears the next handshake at the rate of the
+      // block it was cut off in, and would take it for more of the block.
+      {"program at 4800 bit/s, in the block", true, 152, "Programming", 30,
+       "may hold a partial codeplug; program it again", 0, 4800},
+      {"read at 4800 bit/s, in the block", false, 152, "Reading pager", 50, "its codeplug is unchanged", 0, 4800},
+      // The store time is never cut short: the cancel comes after it.
+      {"program, while the pager stores", true, 152, "Pager is storing", 0, "its clock was not set", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PagerConfig config = pagerOf(c.type);
+    config.storeTime = Millis{3000};
+    ProgramBench b(config, c.bitRate);
+    if (c.program) b.editedImage();
+    const std::vector<Byte> before = b.pager.image();
+    const CodeplugImage imageBefore = b.codeplug.image;
+    b.op.cancelAt = cancelIn(c.phase, c.percent);
+
+    const int r = c.program ? b.link.program() : b.link.read();
+    EXPECT_EQ(r, Result::OperationCancelled);
+    EXPECT_TRUE(b.op.confirmations.empty());  // no retry is offered
+    for (const auto& [percent, phase] : b.op.progressLog) EXPECT_LT(percent, 100) << phase;
+    const MessageArgs args = c.program ? b.op.lastArgs : b.link.messageArgs();
+    EXPECT_NE(args.reason.find(c.state), std::string::npos) << args.reason;
+    // The program driver tells the operator itself, once; a read leaves it to its caller.
+    EXPECT_EQ(b.op.shown, c.program ? std::vector<int>{Result::OperationCancelled} : std::vector<int>{});
+    EXPECT_EQ(b.pager.record().programs, c.programsStored);
+    EXPECT_EQ(b.pager.record().clockSets, 0);
+    if (c.programsStored == 0) {
+      EXPECT_EQ(b.pager.image(), before);
+    }
+    if (!c.program) {
+      EXPECT_TRUE(b.codeplug.image == imageBefore);  // a cut-off read replaces nothing
+    }
+    EXPECT_FALSE(b.line.isOpen());
+
+    // The same pager, not re-seated, answers the next read at once.
+    ScriptedOperator next;
+    Codeplug fresh;
+    PagerLink again(b.line, b.clock, next, fresh, Bench::settings(c.bitRate));
+    EXPECT_EQ(again.read(), Result::Ok);
+    EXPECT_TRUE(next.confirmations.empty());
+    EXPECT_TRUE(std::equal(b.pager.image().begin(), b.pager.image().end(), fresh.image.all().begin()));
+  }
+}
+
+TEST(LinkCancel, ACancelBeforeTheFirstByteSendsNothing) {
+  Bench b(pagerOf(152));
+  b.op.cancelAt = [](int, const std::string&) { return true; };
+  EXPECT_EQ(b.link.read(), Result::OperationCancelled);
+  EXPECT_EQ(b.pager.record().handshakes, 0);
+  EXPECT_EQ(b.link.messageArgs().reason, "The pager was only read; its codeplug is unchanged.");
+}
+
+}  // namespace
+}  // namespace kpps

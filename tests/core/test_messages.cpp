@@ -19,6 +19,8 @@ TEST(Messages, TextCaptionAndIcon) {
   fileVersion.versionText = "R081300";
   MessageArgs pagerVersion;
   pagerVersion.versionText = layoutVersionText(8, 13, 0);
+  MessageArgs partial;
+  partial.reason = "The pager may hold a partial codeplug; program it again.";
 
   struct Case {
     int code;
@@ -52,6 +54,8 @@ TEST(Messages, TextCaptionAndIcon) {
       {-107, fileVersion, "ERROR", MessageIcon::Error,
        "The File was created by newer PPS then you.\nCodeplug Version : R081300\n"
        "Please update your PPS software.\n"},
+      {-141, partial, "WARNING", MessageIcon::Warning,
+       "The pager operation was cancelled.\nThe pager may hold a partial codeplug; program it again.\n"},
       {-93, pagerVersion, "ERROR", MessageIcon::Error,
        "This pager has been programmed with a later PPS version. \n08.13.00\n"
        "It cannot be read by this PPS.\n"},

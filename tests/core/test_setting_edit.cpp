@@ -62,5 +62,22 @@ TEST(SettingDiff, ListsEachDifferingSettingOnce) {
   EXPECT_EQ(d[2].b, "0000100");
 }
 
+TEST(SettingsStoreChanges, OnlyWhatTheStepChangedIsTaken) {
+  SettingsStore saved;
+  saved.setText(Setting::code01, "0001000");
+  saved.set(Setting::memorySizeKB, 16);
+  SettingsStore before = saved;
+  before.setText(Setting::code01, "0002000");  // the operator's edit, not saved
+  SettingsStore after = before;
+  after.set(Setting::memorySizeKB, 32);  // what the step itself changed
+  after.setText(Setting::ICN, "INV1");
+
+  saved.takeChanges(before, after);
+  EXPECT_EQ(saved.get(Setting::memorySizeKB), 32);
+  EXPECT_EQ(saved.text(Setting::ICN), "INV1");
+  EXPECT_EQ(saved.text(Setting::code01), "0001000");
+  EXPECT_FALSE(saved == after);  // the edit still counts as unsaved
+}
+
 }  // namespace
 }  // namespace kpps

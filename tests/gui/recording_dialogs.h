@@ -23,6 +23,8 @@ class RecordingDialogs : public Dialogs {
   std::vector<MessageText> shown;
   std::vector<Question> asked;
   std::deque<int> answers;  // answers to the next questions; No when empty
+  std::vector<MessageText> unsavedQuestions;  // the Save / Discard / Cancel questions asked
+  std::deque<UnsavedAnswer> unsavedAnswers;   // their answers; Cancel when empty
   QString pathToOpen;       // what the open dialog returns (empty: cancel)
   QString pathToSave;       // what the save dialog returns (empty: cancel)
   int openDialogs = 0;
@@ -43,6 +45,13 @@ class RecordingDialogs : public Dialogs {
     if (answers.empty()) return kAnswerNo;
     const int answer = answers.front();
     answers.pop_front();
+    return answer;
+  }
+  UnsavedAnswer askSaveChanges(const MessageText& question) override {
+    unsavedQuestions.push_back(question);
+    if (unsavedAnswers.empty()) return UnsavedAnswer::Cancel;
+    const UnsavedAnswer answer = unsavedAnswers.front();
+    unsavedAnswers.pop_front();
     return answer;
   }
   QString openCodeplugPath(const QString& folder) override {

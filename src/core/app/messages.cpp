@@ -23,6 +23,7 @@ struct MessageEntry {
 };
 
 constexpr MessageEntry kMessages[] = {
+    {Result::OperationCancelled, MessageIcon::Warning, "The pager operation was cancelled.\n"},
     {Result::LineDisconnected, MessageIcon::Error,
      "Pager is not responding.\nThe serial adapter was disconnected.\n"
      "Connect it again and retry."},

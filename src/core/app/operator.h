@@ -66,6 +66,11 @@ class Operator {
   // loop must not start. The window redraws the pages when it closes.
   // Without a window nothing opens.
   virtual void openDialogLater(PageDialog dialog) { (void)dialog; }
+
+  // Whether the operator has asked to stop the running pager operation. The
+  // link asks between bytes, from the thread the operation runs on, so an
+  // answer must be quick and safe to give from there.
+  virtual bool cancelRequested() { return false; }
 };
 
 }  // namespace kpps

@@ -66,6 +66,7 @@ struct Result {
     PocsagSyncWithHFunction = -136,
     LowerTheRate = -138,
     LineDisconnected = -140,      // the line hung up: a USB adapter pulled out
+    OperationCancelled = -141,    // the operator cancelled a pager operation; the reason tells what the pager holds
 
     // Outcomes the message table does not show.
     Stopped = -1000,     // stopped after a No or after a message that has been shown

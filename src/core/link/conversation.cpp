@@ -80,7 +80,9 @@ int Conversation::run(int code, ConversationFamily family) {
   int r = newer ? Result::Ok : openAt4800();
   int step = 0;
   while (r == Result::Ok) {
-    r = runStep(step);
+    // A cancel waits for the step under way: the pager's store time is never
+    // cut short, since the pager finishes storing whatever the line does.
+    r = link_.cancelled() ? Result::OperationCancelled : runStep(step);
     if (r == Result::Ok) {
       // The older conversation identifies first while the firmware family is
       // unknown; once the identity told it, a new pass runs the operation.
@@ -96,6 +98,11 @@ int Conversation::run(int code, ConversationFamily family) {
     // A hung-up line is dead: no retry brings the pager back.
     if (link_.port.hungUp()) {
       r = Result::LineDisconnected;
+      break;
+    }
+    if (link_.cancelled()) r = Result::OperationCancelled;
+    if (r == Result::OperationCancelled) {
+      letPagerFallQuiet(link_);
       break;
     }
     if (r == Result::NotResponding && newer && attempts_ < kMaxHandshakes) {
@@ -439,6 +446,10 @@ int Conversation::identify(bool forProgram) {
   PagerInfo& pager = codeplug_.pager;
   int step = 0;
   while (r == Result::Ok) {
+    if (link_.cancelled()) {
+      r = Result::OperationCancelled;
+      break;
+    }
     switch (step) {
       case 0: {
         ++attempts_;
@@ -485,11 +496,16 @@ int Conversation::identify(bool forProgram) {
       r = Result::LineDisconnected;
       break;
     }
+    if (link_.cancelled()) {
+      r = Result::OperationCancelled;
+      break;
+    }
     if (r == Result::NotResponding && attempts_ < kMaxHandshakes) {
       step = 0;
       r = Result::Ok;
     }
   }
+  if (r == Result::OperationCancelled) letPagerFallQuiet(link_);
   link_.port.close();
   return r;
 }

@@ -28,6 +28,7 @@ int pollForType(Link& link, Millis start, Byte rateCommand, Millis spacing, int&
                 const std::function<bool(int)>& accepts, int wrongAnswer) {
   Millis mark = start;
   while (elapsedSince(link.clock, start) < link.timings.handshakeWindow) {
+    if (link.cancelled()) return Result::OperationCancelled;
     const std::optional<Byte> last = pollTwoBytes(link.port);
     if (link.port.hungUp()) return Result::NotResponding;  // the conversation tells why
     if (!last) continue;
@@ -75,6 +76,7 @@ int handshakeWithoutReopen(Link& link, Byte rateCommand, int& pagerType,
 
 int readBlock(Link& link, std::span<Byte> out) {
   for (std::size_t i = 0; i < out.size(); ++i) {
+    if (link.cancelled()) return Result::OperationCancelled;
     if (!link.port.readByte(out[i])) return Result::NotResponding;
     link.progress(i + 1, out.size());
   }
@@ -84,6 +86,7 @@ int readBlock(Link& link, std::span<Byte> out) {
 int writeBlock(Link& link, std::span<const Byte> data, Byte& sum) {
   sum = 0;
   for (std::size_t i = 0; i < data.size(); ++i) {
+    if (link.cancelled()) return Result::OperationCancelled;
     if (!link.port.writeByte(data[i])) return Result::NotResponding;
     sum = Byte(sum + data[i]);
     Byte echo = 0;
@@ -91,6 +94,15 @@ int writeBlock(Link& link, std::span<const Byte> data, Byte& sum) {
     link.progress(i + 1, data.size());
   }
   return Result::Ok;
+}
+
+void letPagerFallQuiet(Link& link) {
+  // A pager cut off while it sends its codeplug finishes the block first;
+  // more than the largest block and its records means the line is noise.
+  constexpr int kMostBytesAfterACut = 4096 + 64;
+  Byte discarded = 0;
+  for (int i = 0; i < kMostBytesAfterACut && !link.port.hungUp(); ++i)
+    if (!link.port.readByteFor(discarded, link.timings.pagerIdle)) return;
 }
 
 Byte sum8(std::span<const Byte> bytes) {

@@ -29,6 +29,8 @@ struct Link {
   void progress(std::size_t done, std::size_t total) {
     if (gauge && codeplugTransfer) gauge->transfer(done, total);
   }
+  // The operator has asked to stop; asked between bytes.
+  bool cancelled() { return op.cancelRequested(); }
 };
 
 // Reopens the port at 4800 bit/s, sends the rate command and polls for the
@@ -40,12 +42,19 @@ int handshakeWithReopen(Link& link, Byte rateCommand, int& pagerType);
 int handshakeWithoutReopen(Link& link, Byte rateCommand, int& pagerType,
                            const std::function<bool(int)>& accepts);
 
-// Receives out.size() bytes; -16 on the first missing byte.
+// Receives out.size() bytes; -16 on the first missing byte, -141 when the
+// operator cancels between two bytes.
 int readBlock(Link& link, std::span<Byte> out);
 
 // Sends the bytes, each followed by its echo; `sum` gets the 8-bit sum of
-// the bytes sent. -16 on a failed write or missing echo.
+// the bytes sent. -16 on a failed write or missing echo, -141 when the
+// operator cancels between two bytes.
 int writeBlock(Link& link, std::span<const Byte> data, Byte& sum);
+
+// After a conversation cut off in the middle: takes whatever the pager still
+// sends off the line until it has been quiet for the pager's idle time, so
+// that the pager waits for a handshake again when the port is next opened.
+void letPagerFallQuiet(Link& link);
 
 // A block read from the pager is whole when its bytes add up to 0xFF.
 bool blockChecksumOk(std::span<const Byte> block);

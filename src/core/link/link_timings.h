@@ -28,6 +28,9 @@ struct LinkTimings {
   bool fullStorageWait = false;
   Millis beforeClock2048{500};
   Millis beforeClock4096{100};
+  // A pager left in the middle of an exchange gives it up after this much
+  // silence and waits for a handshake again.
+  Millis pagerIdle{2000};
 };
 
 }  // namespace kpps

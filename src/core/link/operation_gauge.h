@@ -49,6 +49,7 @@ class OperationGauge {
   void stop() { running_ = false; }
 
   int percent() const { return percent_; }
+  OperationKind kind() const { return kind_; }
   OperationPhase phase() const { return phase_; }
 
  private:

@@ -3,6 +3,7 @@
 #include "codec/codec.h"
 #include "files/codeplug_file.h"
 #include "codeplug/version_checks.h"
+#include "link/cancelled_state.h"
 #include "link/link_codes.h"
 #include "link/pager_backup.h"
 #include "link/program_checks.h"
@@ -35,6 +36,7 @@ class NotingOperator : public Operator {
     return answer;
   }
   std::optional<std::string> askPassword(const std::string& prompt) override { return op_.askPassword(prompt); }
+  bool cancelRequested() override { return op_.cancelRequested(); }
   void progress(int percent, const std::string& status) override { op_.progress(percent, status); }
   void showText(const std::string& caption, const std::string& text) override { op_.showText(caption, text); }
   void showBox(const MessageText& box) override { op_.showBox(box); }
@@ -72,7 +74,12 @@ MessageArgs PagerLink::messageArgs() const {
   MessageArgs args;
   args.attemptsLeft = state_.attemptsLeft;
   args.versionText = versionText_;
+  args.reason = cancelledState_;
   return args;
+}
+
+void PagerLink::noteCancel(int result) {
+  cancelledState_ = result == Result::OperationCancelled ? cancelledStateText(gauge_.kind(), gauge_.phase()) : "";
 }
 
 void PagerLink::startOperation() {
@@ -131,6 +138,7 @@ int PagerLink::read() {
   state_.extendedIdentity = false;
   if (r == Result::Ok) gauge_.finish();
   gauge_.stop();
+  noteCancel(r);
   return r;
 }
 
@@ -235,6 +243,10 @@ int PagerLink::programOperation() {
     return Result::VersionMismatch;
   }
 
+  // A cancel during the verification read may have come after its last
+  // byte; nothing is asked or checked for a program that will not run.
+  if (link_.cancelled()) return Result::OperationCancelled;
+
   if (pager.unprogrammed) {
     r = op_.askMemorySizeAndSerial();
     if (r != Result::Ok) return r;
@@ -279,6 +291,7 @@ int PagerLink::program() {
   state_.extendedIdentity = false;
   if (r == Result::Ok) gauge_.finish();
   gauge_.stop();
+  noteCancel(r);
   if (r != Result::Ok && r != Result::NotResponding && r != Result::PortOpenFailed && !shown_ &&
       !programShowsItself(r)) {
     MessageArgs args = messageArgs();

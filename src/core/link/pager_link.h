@@ -44,9 +44,11 @@ class PagerLink {
   PagerLink(SerialLine& line, Clock& clock, Operator& op, Codeplug& codeplug, LinkSettings settings);
 
   // Drivers: Result::Ok on success, otherwise a negative code. The program driver shows its failures; the read driver leaves them
-  // to the caller (messageArgs() holds the attempts left for -1 and the
-  // pager's layout version for -93). A program that stops before the
-  // codeplug is sent never returns 0.
+  // to the caller (messageArgs() holds the attempts left for -1, the
+  // pager's layout version for -93 and what the pager holds for -141). A
+  // program that stops before the codeplug is sent never returns 0. Both
+  // stop between bytes when the operator cancels (-141) and leave the line
+  // quiet long enough for the pager to answer the next operation.
   int read();
   int program();
 
@@ -79,6 +81,8 @@ class PagerLink {
   int readConversation(bool verify);
   void startOperation();
   int keepBackup();
+  // Notes what the pager holds when `result` is a cancel.
+  void noteCancel(int result);
   ProgrammingInputs programmingInputs() const;
   int runChecks();
 
@@ -92,6 +96,7 @@ class PagerLink {
   std::filesystem::path lastBackup_;
   bool shown_ = false;  // the program operation showed the final message
   std::string versionText_;  // layout version of a pager block that is too new (-93)
+  std::string cancelledState_;  // what the pager holds after a cancel (-141)
 };
 
 }  // namespace kpps

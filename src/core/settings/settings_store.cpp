@@ -52,6 +52,13 @@ void SettingsStore::setText(Setting s, std::string_view value) {
   texts_[index(s)] = std::string(value.substr(0, std::min(value.size(), width)));
 }
 
+void SettingsStore::takeChanges(const SettingsStore& before, const SettingsStore& after) {
+  for (std::size_t i = 0; i < numbers_.size(); ++i) {
+    if (before.numbers_[i] != after.numbers_[i]) numbers_[i] = after.numbers_[i];
+    if (before.texts_[i] != after.texts_[i]) texts_[i] = after.texts_[i];
+  }
+}
+
 void SettingsStore::clear() {
   std::fill(numbers_.begin(), numbers_.end(), 0);
   std::fill(texts_.begin(), texts_.end(), std::string());

@@ -62,6 +62,10 @@ class SettingsStore {
   // Every setting back to empty text and zero.
   void clear();
 
+  // Takes from `after` every value that differs between `before` and
+  // `after`: what one step changed, carried over onto another copy.
+  void takeChanges(const SettingsStore& before, const SettingsStore& after);
+
   friend bool operator==(const SettingsStore&, const SettingsStore&) = default;
 
  private:

@@ -178,16 +178,28 @@ bool EditorBinding::eventFilter(QObject* watched, QEvent* event) {
 
 void EditorBinding::capture(QWidget* widget) {
   ControlState& state = model_.view().at(widget->objectName().toStdString());
+  bool changed = false;
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-    state.text = storedText(inputText(edit));
+    const QString input = inputText(edit);
+    const std::string text = storedText(input);
+    // A mask may show the text it was given differently; that is no edit.
+    changed = text != state.text && input != edit->property(kShownInput).toString();
+    state.text = text;
   } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
     // A list that shows no item keeps the value it was given.
-    if (combo->currentIndex() >= 0) state.selected = combo->currentIndex();
+    if (combo->currentIndex() >= 0) {
+      changed = combo->currentIndex() != state.selected;
+      state.selected = combo->currentIndex();
+    }
   } else if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+    changed = box->isChecked() != state.checked;
     state.checked = box->isChecked();
   } else if (auto* spin = qobject_cast<QSpinBox*>(widget)) {
-    state.text = std::to_string(spin->value());
+    const std::string value = std::to_string(spin->value());
+    changed = value != state.text;
+    state.text = value;
   }
+  if (changed) emit edited();
 }
 
 int EditorBinding::captureFocusedField() {
@@ -219,6 +231,17 @@ void EditorBinding::redraw(bool keepFocusedInput) {
       if (refused->isVisibleTo(refused->window())) refused->setFocus(Qt::OtherFocusReason);
     });
   redrawing_ = false;
+  emit redrawn();
+}
+
+void EditorBinding::storeFocusedField() {
+  QWidget* focused = QApplication::focusWidget();
+  const Field* f = field(focused);
+  if (!f) return;
+  const Field current = *f;
+  capture(focused);
+  model_.dispatcher().onExit(current.id, current.controlClass);
+  redraw();
 }
 
 void EditorBinding::apply(QWidget* widget, const ControlState& state, bool keepInput) {

@@ -55,6 +55,17 @@ class EditorBinding : public QObject {
   static QString fieldText(const std::string& bytes);
   static std::string storedText(const QString& text);
 
+  // Stores the focused field as leaving it would (its page's rules run and
+  // may refuse the value with their message).
+  void storeFocusedField();
+
+ signals:
+  // The controls show the model again: after every store, click and change.
+  void redrawn();
+  // The operator changed the value of a field (typed, picked or clicked
+  // something other than what it showed).
+  void edited();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

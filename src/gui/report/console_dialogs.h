@@ -10,6 +10,8 @@ class ConsoleDialogs : public Dialogs {
  public:
   void show(const MessageText& message) override;
   int ask(const MessageText& question, bool noIsDefault) override;
+  // Nothing is saved or given up without a person to say so.
+  UnsavedAnswer askSaveChanges(const MessageText&) override { return UnsavedAnswer::Cancel; }
   QString openCodeplugPath(const QString&) override { return {}; }
   QString saveCodeplugPath(const QString&) override { return {}; }
   std::optional<QString> askPassword(const QString&) override { return std::nullopt; }
