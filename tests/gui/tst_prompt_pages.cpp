@@ -3,6 +3,7 @@
 // prompt to the pager's built-in text, Show Source enables the source
 // fields, and an overflowing source name is taken back.
 #include <QComboBox>
+#include <QDir>
 #include <QProgressBar>
 
 #include "editor_fixture.h"
@@ -73,6 +74,23 @@ class PromptPagesTest : public QObject {
     QCOMPARE(f.edit("ed_setTimePrompt")->text(), QString("SET TIME"));  // what the pager shows
     f.focus("ed_setTimePrompt");
     QCOMPARE(f.edit("ed_setTimePrompt")->text(), QString(kDefaultMarker));
+  }
+
+  // Pictures of the four pages of a type-177 codeplug, the prompt gauge in
+  // the status bar, written when KPPS_SCREENSHOT_DIR names a folder.
+  void pagePictures() {
+    f.clickTab(5);
+    choose("cb_showSource", 1);
+    const QString folder = qEnvironmentVariable("KPPS_SCREENSHOT_DIR");
+    const char* names[] = {"page-prompt1.png", "page-prompt2.png", "page-source1.png", "page-source2.png"};
+    for (int page = 5; page <= 8; ++page) {
+      f.window->pages()->setCurrentIndex(page);
+      f.window->pages()->setFocus();
+      QVERIFY(f.window->mainStatusBar()->gauge()->isVisible());
+      const QPixmap picture = f.window->grab();
+      QVERIFY(!picture.isNull());
+      if (!folder.isEmpty()) QVERIFY(picture.save(QDir(folder).filePath(names[page - 5])));
+    }
   }
 
   void showSourceEnablesTheSourceFields() {
