@@ -14,6 +14,7 @@
 #include "scripted_operator.h"
 
 #ifndef Q_MOC_RUN  // the settings lists are no C++ for moc
+#include "app/comm_settings.h"
 #include "files/codeplug_file.h"
 #include "codeplug/band_split.h"
 #include "defaults/defaults.h"
@@ -82,6 +83,22 @@ struct EditorFixture : MainWindowFixture {
   }
 
   int page() const { return window->pages()->currentIndex(); }
+
+  // Types into a field as the operator would and leaves it with Tab.
+  void typeAndLeave(const char* name, const QString& text) {
+    focus(name);
+    edit(name)->selectAll();
+    QTest::keyClicks(edit(name), text);
+    QTest::keyClick(edit(name), Qt::Key_Tab);
+  }
+
+  // The window talks to a virtual pager on `port` at 57600 bit/s.
+  void useLine(const std::string& port) {
+    CommConfiguration& comm = window->state().comm;
+    comm.portName = port;
+    comm.bitRate = 57600;
+    comm.configuredRateCommand = configuredRateCommandFor(57600);
+  }
 
   void clickTab(int page) {
     QTabBar* bar = window->pages()->tabBar();

@@ -89,13 +89,6 @@ class PagerCommandsTest : public QObject {
   Q_OBJECT
   EditorFixture f;
 
-  void useLine(const std::string& port) {
-    CommConfiguration& comm = f.window->state().comm;
-    comm.portName = port;
-    comm.bitRate = 57600;
-    comm.configuredRateCommand = configuredRateCommandFor(57600);
-  }
-
   void typeCode1(const char* digits) {
     f.window->pages()->setCurrentIndex(1);
     f.focus("ed_code01");
@@ -107,13 +100,6 @@ class PagerCommandsTest : public QObject {
     int n = 0;
     for (const MessageText& m : f.dialogs->shown) n += m.text == "Success!!" && m.caption == "Message";
     return n;
-  }
-
-  void typeAndLeave(const char* name, const char* text) {
-    f.focus(name);
-    f.edit(name)->selectAll();
-    QTest::keyClicks(f.edit(name), text);
-    QTest::keyClick(f.edit(name), Qt::Key_Tab);
   }
 
   int code1(const SettingsStore& store) const { return std::stoi(store.text(Setting::code01)); }
@@ -136,7 +122,7 @@ class PagerCommandsTest : public QObject {
     const QPixmap home = f.window->grab();
     QVERIFY(!home.isNull());
     auto pager = startPager("0001000");
-    useLine(pager->portPath());
+    f.useLine(pager->portPath());
     f.press(Qt::Key_F3);
     QVERIFY2(f.dialogs->shown.empty(), qPrintable(f.dialogs->lastText()));
     QTRY_VERIFY(!f.window->progressWindow());
@@ -150,7 +136,7 @@ class PagerCommandsTest : public QObject {
 
   void readEditAndProgram() {
     auto pager = startPager("0001000");
-    useLine(pager->portPath());
+    f.useLine(pager->portPath());
     f.press(Qt::Key_F3);
     MainWindow& w = *f.window;
     QVERIFY2(f.dialogs->shown.empty(), qPrintable(f.dialogs->lastText()));
@@ -173,18 +159,18 @@ class PagerCommandsTest : public QObject {
 
   void promptsAndSourceNamesReachThePager() {
     auto pager = startPager("0001000");
-    useLine(pager->portPath());
+    f.useLine(pager->portPath());
     f.press(Qt::Key_F3);
     QVERIFY2(f.dialogs->shown.empty(), qPrintable(f.dialogs->lastText()));
     f.clickTab(5);
     auto* showSource = f.control<QComboBox>("cb_showSource");
     showSource->setCurrentIndex(1);
     emit showSource->activated(1);
-    typeAndLeave("ed_setAlarmPrompt", "WAKE UP");
+    f.typeAndLeave("ed_setAlarmPrompt", "WAKE UP");
     f.clickTab(6);
-    typeAndLeave("ed_enableMaildropPrompt", "DROP ON");
+    f.typeAndLeave("ed_enableMaildropPrompt", "DROP ON");
     f.clickTab(7);
-    typeAndLeave("ed_source2Prompt", "DISPATCH");
+    f.typeAndLeave("ed_source2Prompt", "DISPATCH");
     f.press(Qt::Key_F2);
     QCOMPARE(successes(), 1);
     const auto written = decoded(*pager);
@@ -197,7 +183,7 @@ class PagerCommandsTest : public QObject {
   // the per-user backups folder, as kpps program keeps it.
   void programmingKeepsThePagersOwnCodeplug() {
     auto pager = startPager("0001000");
-    useLine(pager->portPath());
+    f.useLine(pager->portPath());
     f.press(Qt::Key_F3);
     typeCode1("2000");
     const QDir backups(QDir(f.dataDir.path()).filePath("Kestra PPS/backups"));
@@ -217,7 +203,7 @@ class PagerCommandsTest : public QObject {
 
   void programSingleReusesTheLastRead() {
     auto pager = startPager();
-    useLine(pager->portPath());
+    f.useLine(pager->portPath());
     f.press(Qt::Key_F3);
     QCOMPARE(pager->record().reads, 1);
     f.window->action("menuExit")->trigger();  // back home; the pager type of the read stays
@@ -231,7 +217,7 @@ class PagerCommandsTest : public QObject {
   void sequentialRunAdvancesTheIndividualCode() {
     std::vector<std::unique_ptr<sim::VirtualPager>> pagers;
     for (int i = 0; i < 3; ++i) pagers.push_back(startPager("0001000"));
-    useLine(pagers[0]->portPath());
+    f.useLine(pagers[0]->portPath());
     f.press(Qt::Key_F6);  // nothing read yet: reads the first pager
     MainWindow& w = *f.window;
     QVERIFY(w.state().sequentialMode);
@@ -242,7 +228,7 @@ class PagerCommandsTest : public QObject {
     emit increment->activated(kIncrement - 1);
     QCOMPARE(w.codeplug().store.get(Setting::noSequentialInc), kIncrement);
     for (int i = 0; i < 3; ++i) {
-      useLine(pagers[i]->portPath());
+      f.useLine(pagers[i]->portPath());
       f.press(Qt::Key_F2);
       QVERIFY2(f.dialogs->shown.empty(), qPrintable(f.dialogs->lastText()));
       QCOMPARE(code1(decoded(*pagers[i])->store), 1000 + kIncrement * i);
@@ -271,7 +257,7 @@ class PagerCommandsTest : public QObject {
 
   void failedSequentialWriteAdvancesNothing() {
     auto pager = startPager("0001000", 1);
-    useLine(pager->portPath());
+    f.useLine(pager->portPath());
     f.press(Qt::Key_F6);
     f.press(Qt::Key_F2);
     QCOMPARE(pager->record().programs, 0);
@@ -289,7 +275,7 @@ class PagerCommandsTest : public QObject {
 
   void failedSingleWriteIsNoSuccess() {
     auto pager = startPager("0001000", 1);
-    useLine(pager->portPath());
+    f.useLine(pager->portPath());
     f.press(Qt::Key_F3);
     f.press(Qt::Key_F2);
     QCOMPARE(pager->record().programs, 0);
@@ -302,9 +288,9 @@ class PagerCommandsTest : public QObject {
 
   void writeWithoutAPortKeepsTheEditor() {
     auto pager = startPager();
-    useLine(pager->portPath());
+    f.useLine(pager->portPath());
     f.press(Qt::Key_F3);
-    useLine("/dev/ttyUSB_kpps_missing");
+    f.useLine("/dev/ttyUSB_kpps_missing");
     f.press(Qt::Key_F2);
     QCOMPARE(successes(), 0);
     QCOMPARE(f.page(), 0);  // -114 leaves the editor open
@@ -312,7 +298,7 @@ class PagerCommandsTest : public QObject {
   }
 
   void failedReadLeavesNoPagerType() {
-    useLine("/dev/ttyUSB_kpps_missing");
+    f.useLine("/dev/ttyUSB_kpps_missing");
     f.press(Qt::Key_F3);
     QCOMPARE(f.page(), kHomePage);
     QCOMPARE(f.window->state().pagerType, int(kNoPagerType));
@@ -323,7 +309,7 @@ class PagerCommandsTest : public QObject {
 
   void protectedPagerAsksForItsPasswordOnTheWindowsThread() {
     auto pager = startPager("0001000", 0, false, "SECRET");
-    useLine(pager->portPath());
+    f.useLine(pager->portPath());
     f.dialogs->pagerPassword = "secret";
     f.press(Qt::Key_F3);
     QCOMPARE(f.dialogs->passwordPrompts.size(), 1);
@@ -334,7 +320,7 @@ class PagerCommandsTest : public QObject {
 
   void unprogrammedPagerAsksForSerialAndMemory() {
     auto pager = startPager("0001000", 0, true);
-    useLine(pager->portPath());
+    f.useLine(pager->portPath());
     f.load(1000, 2);
     bool asked = false;
     whenModal<TFmMemorySn>([&](TFmMemorySn& dialog) {
@@ -351,7 +337,7 @@ class PagerCommandsTest : public QObject {
 
   void windowStaysResponsiveAndLockedDuringARead() {
     auto pager = startPager();
-    useLine(pager->portPath());
+    f.useLine(pager->portPath());
     MainWindow& w = *f.window;
     int ticks = 0, busyTicks = 0, progressSeen = 0;
     QStringList statusTexts;

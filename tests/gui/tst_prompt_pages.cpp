@@ -25,13 +25,6 @@ class PromptPagesTest : public QObject {
 
   SettingsStore& store() { return f.window->codeplug().store; }
 
-  void typeAndLeave(const char* name, const QString& text) {
-    f.focus(name);
-    f.edit(name)->selectAll();
-    QTest::keyClicks(f.edit(name), text);
-    QTest::keyClick(f.edit(name), Qt::Key_Tab);
-  }
-
   void choose(const char* name, int item) {
     auto* combo = f.control<QComboBox>(name);
     combo->setCurrentIndex(item);
@@ -51,7 +44,7 @@ class PromptPagesTest : public QObject {
     QProgressBar* gauge = f.window->mainStatusBar()->gauge();
     QVERIFY(gauge->isVisible());
     const int before = gauge->value();
-    typeAndLeave("ed_setAlarmPrompt", "wake up now please");
+    f.typeAndLeave("ed_setAlarmPrompt", "wake up now please");
     QCOMPARE(store().text(Setting::setAlarmPrompt), std::string("WAKE UP NOW PLEASE"));
     QVERIFY(gauge->value() > before);
     f.clickTab(0);
@@ -65,7 +58,7 @@ class PromptPagesTest : public QObject {
     setPackedPrompts(store(), true);
     f.window->editor().showCodeplug(f.window->state());
     f.clickTab(5);
-    typeAndLeave("ed_setTimePrompt", "CLOCK");
+    f.typeAndLeave("ed_setTimePrompt", "CLOCK");
     f.focus("ed_setTimePrompt");
     QTest::keyClick(f.edit("ed_setTimePrompt"), Qt::Key_R, Qt::AltModifier);
     QTest::keyClick(f.edit("ed_setTimePrompt"), Qt::Key_Tab);
@@ -102,7 +95,7 @@ class PromptPagesTest : public QObject {
     choose("cb_showSource", 1);
     f.clickTab(7);
     QVERIFY(f.edit("ed_source1Prompt")->isEnabled());
-    typeAndLeave("ed_source1Prompt", "DISPATCH");
+    f.typeAndLeave("ed_source1Prompt", "DISPATCH");
     QCOMPARE(store().text(Setting::source1Prompt), std::string("DISPATCH"));
   }
 };

@@ -57,13 +57,6 @@ class ServiceWindowTest : public QObject {
   EditorFixture f;
   std::unique_ptr<TFmService> service;
 
-  void useLine(const std::string& port) {
-    CommConfiguration& comm = f.window->state().comm;
-    comm.portName = port;
-    comm.bitRate = 57600;
-    comm.configuredRateCommand = configuredRateCommandFor(57600);
-  }
-
   // A codeplug of `type` as a read leaves it, and the window open on it.
   void openOn(int type) {
     Codeplug& codeplug = f.window->codeplug();
@@ -74,7 +67,7 @@ class ServiceWindowTest : public QObject {
     s.set(Setting::secondAdjustValue, 3);
     s.set(Setting::lcdAdjust1, 4);
     s.set(Setting::lcdAdjust2, 19);
-    useLine(kMissingPort);
+    f.useLine(kMissingPort);
     service = std::make_unique<TFmService>(*f.window);
     service->show();
     service->activateWindow();
@@ -229,7 +222,7 @@ class ServiceWindowTest : public QObject {
   }
 
   void failedReadOpensNoServiceWindow() {
-    useLine(kMissingPort);
+    f.useLine(kMissingPort);
     bool opened = false;
     QTimer watch;
     watch.setInterval(5);
@@ -251,7 +244,7 @@ class ServiceWindowTest : public QObject {
 
   void testPageRunsEveryKindOfCommand() {
     auto pager = startPager(0x10);
-    useLine(pager->portPath());
+    f.useLine(pager->portPath());
     QString keyResult, afterAnnunciator;
     int pageAfterEntry = -1, pageAfterClose = -1;
     bool stillOpenDuringExchange = false, sawExchange = false;
@@ -299,7 +292,7 @@ class ServiceWindowTest : public QObject {
   // A refused entry says so with its code, once, and stays on the Main page.
   void refusedTestModeStaysOnMain() {
     auto pager = startPager(0, 0, true);
-    useLine(pager->portPath());
+    f.useLine(pager->portPath());
     int page = -1;
     whenModal<TFmService>([&](TFmService& w) {
       w.findChild<QAction*>("smenuTest")->trigger();
@@ -314,7 +307,7 @@ class ServiceWindowTest : public QObject {
 
   void quickPageShowsItsInformation() {
     auto pager = startPager();
-    useLine(pager->portPath());
+    f.useLine(pager->portPath());
     int page = -1;
     whenModal<TFmService>([&](TFmService& w) {
       w.findChild<QAction*>("smenuQuick")->trigger();
@@ -332,7 +325,7 @@ class ServiceWindowTest : public QObject {
   // block its firmware needs).
   void programChangesOnlyTheTunedBytes() {
     auto pager = startPager();
-    useLine(pager->portPath());
+    f.useLine(pager->portPath());
     auto programWith = [&](const std::function<void(TFmService&)>& edit) {
       bool closed = false;
       whenModal<TFmService>([&](TFmService& w) {
@@ -374,7 +367,7 @@ class ServiceWindowTest : public QObject {
 
   void failedProgramKeepsTheWindowAndTheCodeplug() {
     auto pager = startPager(0, 1);
-    useLine(pager->portPath());
+    f.useLine(pager->portPath());
     bool open = false;
     int page = -1;
     int lcdBefore = -1, lcdAfter = -2;
@@ -404,7 +397,7 @@ class ServiceWindowTest : public QObject {
   // Pictures of the three pages, written when KPPS_SCREENSHOT_DIR names a folder.
   void pagePictures() {
     auto pager = startPager(0x10);
-    useLine(pager->portPath());
+    f.useLine(pager->portPath());
     QList<QPixmap> pictures;
     auto grab = [&](TFmService& w) {
       QTest::qWait(50);  // the layout settles

@@ -45,13 +45,15 @@ constexpr std::uint64_t AB = kAutoBacklight;
 constexpr std::uint64_t BS = kBacklightStates;
 constexpr std::uint64_t AO = kAutoOnOffWithConverter;
 constexpr std::uint64_t DX = kDisplayExtras;
+constexpr std::uint64_t FD = kFirstModel;
+constexpr std::uint64_t KE = kKoreanEdition;
 
 // Sorted by type code.
 constexpr std::array kTypes = {
-    PagerTypeInfo{32, Layout::A, 768, LG | UP | OL | SF, 0},
+    PagerTypeInfo{32, Layout::A, 768, LG | UP | OL | SF | FD, 0},
     PagerTypeInfo{33, Layout::A, 1024, LG | OL | BP | TW, 0},
     PagerTypeInfo{34, Layout::A, 768, LG | OL | SF, 0},
-    PagerTypeInfo{35, Layout::A, 768, LG | OL | SF, 0},
+    PagerTypeInfo{35, Layout::A, 768, LG | OL | SF | KE, 0},
     PagerTypeInfo{48, Layout::A, 1024, CV | OL | EB | SF | BP | TW, 0},
     PagerTypeInfo{49, Layout::A, 1024, CV | OL | EB | SF | BP | TW, 0},
     PagerTypeInfo{50, Layout::A, 1024, OL | EB | SF | BP | TW, 0},

@@ -57,6 +57,8 @@ enum TypeSet : std::uint64_t {
   kBacklightStates = 1ULL << 36,            // Features: the auto backlight lists follow "Auto Backlight"
   kAutoOnOffWithConverter = 1ULL << 37,     // private time survives "Allow Off" No while the converter is on
   kDisplayExtras = 1ULL << 38,              // More Features: default zoom, time format, turn on, duty source
+  kFirstModel = 1ULL << 39,                 // the first model: its contrast list and LCD control, no end-of-message character, Set Time & Alarm kept as Set Time
+  kKoreanEdition = 1ULL << 40,              // Korean start-up texts, no canned messages, zoom only with memory retention
 };
 
 struct PagerTypeInfo {

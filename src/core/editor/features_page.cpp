@@ -206,7 +206,7 @@ int FeaturesPage::verifyFeaturesPage() {
     if (letters.alpha && letters.numeric) store_.set(Setting::ideoNumericCanned, 0);
   }
 
-  if (pagerType() != 32 && !validEndOfMessageChar(store_.text(Setting::endMsgChar))) {
+  if (!inTypeSet(pagerType(), kFirstModel) && !validEndOfMessageChar(store_.text(Setting::endMsgChar))) {
     operator_.showMessage(Result::InvalidEotCharacter);
     view_.requestFocus("ed_endMsgChar");
     valid = false;
@@ -225,7 +225,7 @@ int FeaturesPage::verifyFeaturesPage() {
     }
   }
 
-  if (pagerType() == 32) store_.set(Setting::maildropMessageNotebook, 0);
+  if (inTypeSet(pagerType(), kFirstModel)) store_.set(Setting::maildropMessageNotebook, 0);
   const bool retainsNothing =
       store_.get(Setting::retainErroredNumeric) == 0 && store_.get(Setting::retainErroredNonNumeric) == 0;
   if ((!mailDrop || retainsNothing) && !personal) {
@@ -256,7 +256,7 @@ void FeaturesPage::refreshFeaturesPage() {
   view_.setEnabled("cb_retainErroredNumeric", someCodeIsNumeric(store_, context_));
   view_.setEnabled("cb_retainErroredNonNumeric", !allCodesNumeric(store_, context_));
 
-  if (type != 32) {
+  if (!inTypeSet(type, kFirstModel)) {
     if (mailDrop) {
       view_.setEnabled("cb_retainBetterMaildrop", store_.get(Setting::retainErroredNonNumeric) != 0);
       view_.setEnabled("cb_maildropMessageNotebook", true);
@@ -294,7 +294,7 @@ void FeaturesPage::refreshFeaturesPage() {
   view_.setEnabled("cb_stopDecodeMissSync", false);
 
   // Canned messages.
-  const bool canned = ideo() != kIdeoNone && type != 35;
+  const bool canned = ideo() != kIdeoNone && !inTypeSet(type, kKoreanEdition);
   for (const char* c : kCannedControls) view_.setEnabled(c, canned);
   const CodeLetters letters = codeLetters(store_, context_);
   const bool alphaNumericOnly = letters.alpha && letters.numeric && !letters.ideographic;
@@ -333,7 +333,7 @@ void FeaturesPage::refreshFeaturesPage() {
   }
   showCannedPanel();
 
-  if (type == 32) {
+  if (inTypeSet(type, kFirstModel)) {
     clear("cb_maildropMessageNotebook", Setting::maildropMessageNotebook);
     if (!mailDrop || retainsNothing()) {
       view_.setEnabled("cb_retainBetterMaildrop", false);
@@ -387,7 +387,7 @@ void FeaturesPage::showFeaturesPage() {
     showList("cb_deleteSlotNumber", Setting::deleteSlotNumber);
   }
 
-  if (type == 32) {
+  if (inTypeSet(type, kFirstModel)) {
     showList("cb_displayContrast", Setting::displayContrast);
   } else {
     showList("cb_maildropMessageNotebook", Setting::maildropMessageNotebook);
@@ -396,11 +396,11 @@ void FeaturesPage::showFeaturesPage() {
 
   const bool canned = ideo() != kIdeoNone;
   // The panel shows the edition's canned messages, or "LCD Control" on type 32.
-  view_.setVisible("gb_cannedMessages", canned || type == 32);
+  view_.setVisible("gb_cannedMessages", canned || inTypeSet(type, kFirstModel));
   for (const char* c : kCannedControls) view_.setVisible(c, canned);
   for (const char* c : kCannedLabels) view_.setVisible(c, canned);
   if (ideo() == kIdeoTraditionalChinese || ideo() == kIdeoSimplifiedChinese) {
-    if (type != 35) {
+    if (!inTypeSet(type, kKoreanEdition)) {
       view_.setCaption("lb_B14bitDecoding", "14-Bit Decoding");
       view_.setCaption("lb_regularCannedMsg", "Regular Canned Messages");
       view_.setCaption("lb_startCannedMsg", "Canned Msgs Start Address");
@@ -412,7 +412,7 @@ void FeaturesPage::showFeaturesPage() {
     view_.setCaption("lb_startCannedMsg", "Start Canned Message");
     view_.setCaption("lb_endCannedMsg", "End Canned Message");
   }
-  if (type != 35) view_.setCaption("lb_ideoNumericCanned", "Ideo Numeric Canned Msgs");
+  if (!inTypeSet(type, kKoreanEdition)) view_.setCaption("lb_ideoNumericCanned", "Ideo Numeric Canned Msgs");
   showCannedPanel();
 
   showList("cb_messagePreview", Setting::messagePreview);
@@ -432,8 +432,8 @@ void FeaturesPage::showFeaturesPage() {
 
 void FeaturesPage::loadFeaturesLists() {
   const int type = pagerType();
-  view_.setVisible("ed_endMsgChar", type != 32);
-  view_.setVisible("cb_displayContrast", type == 32);
+  view_.setVisible("ed_endMsgChar", !inTypeSet(type, kFirstModel));
+  view_.setVisible("cb_displayContrast", inTypeSet(type, kFirstModel));
   view_.setItems("cb_functionMenuDisplay",
                  functionMenuItems(store_.get(Setting::byteForBytePrompts) != 0,
                                    store_.get(Setting::internationalPrompt), ideo()));

@@ -90,7 +90,7 @@ void MoreFeaturesPage::storeControl(int fieldId) {
       return;
     case 170:  // cb_zoom: "Receive Messages While Off" on type 35 needs memory retention
       if (item < 0) return;
-      if (pagerType() == 35 && store_.get(Setting::nonVolatileMemory) != 1) {
+      if (inTypeSet(pagerType(), kKoreanEdition) && store_.get(Setting::nonVolatileMemory) != 1) {
         operator_.showBox(informationBox("Enable Memory Retention Option"));
         return;
       }
@@ -205,7 +205,7 @@ void MoreFeaturesPage::showMoreFeaturesPage() {
   view_.setVisible("cb_showMemFull", personal);
   if (personal) showList("cb_showMemFull", Setting::showMemFull);
 
-  if (type == 35) {
+  if (inTypeSet(type, kKoreanEdition)) {
     view_.setCaption("lb_zoom", "Receive Messages While Off");
     if (store_.get(Setting::nonVolatileMemory) == 0) store_.set(Setting::zoom, 0);
   } else {

@@ -5,10 +5,10 @@ namespace kpps {
 
 constexpr int kPageCount = 15;
 constexpr int kGeneralPage = 0;      // pages 0 to 4 share the Code pages' routines
-constexpr int kFirstPromptPage = 5;  // pages 5 and 6 share the prompt routines
-constexpr int kFirstSourcePage = 7;  // pages 7 and 8 share the source routines
-constexpr int kAlertPage = 9;
+constexpr int kFirstPromptPage = 5;  // pages 5 to 8 share the prompt routines
+constexpr int kFirstSourcePage = 7;
 constexpr int kLastSourcePage = 8;
+constexpr int kAlertPage = 9;
 constexpr int kPasswordPage = 10;
 constexpr int kFeaturesPage = 11;
 constexpr int kMoreFeaturesPage = 12;

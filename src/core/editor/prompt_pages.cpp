@@ -32,8 +32,6 @@ constexpr int kSourcePromptField = 426;
 constexpr int kFirstToggleField = 64;  // Alt+R acts on fields 64 to 96
 constexpr int kLastToggleField = 96;
 constexpr int kSourceCount = 64;
-constexpr int kType32 = 32;
-constexpr int kKoreanType = 35;
 constexpr int kLastEditionItem = 15;  // the list's sixteenth item
 
 constexpr std::array<const char*, 11> kCharSets = {"US",      "Swiss",      "German",    "French",
@@ -100,9 +98,9 @@ std::string PromptPages::defaultTextOf(Setting prompt) const {
 
 std::optional<Setting> PromptPages::storedSetting(int fieldId) const {
   const int type = pagerType();
-  if (type == kKoreanType && fieldId == kPowerUpField) return Setting::koreanPowerUpPrompt;
-  if (type == kKoreanType && fieldId == kDisablePagerField) return Setting::koreanDisablePagerPrompt;
-  if (type == kType32) {
+  if (inTypeSet(type, kKoreanEdition) && fieldId == kPowerUpField) return Setting::koreanPowerUpPrompt;
+  if (inTypeSet(type, kKoreanEdition) && fieldId == kDisablePagerField) return Setting::koreanDisablePagerPrompt;
+  if (inTypeSet(type, kFirstModel)) {
     // The type-32 layout keeps Set Time & Alarm where the others keep Set Time.
     if (fieldId == kSetTimeAlarmField) return Setting::setTimePrompt;
     if (fieldId == kSetTimeField || fieldId == kZoomInField || fieldId == kZoomOutField) return std::nullopt;
@@ -184,7 +182,7 @@ void PromptPages::storeLanguage(bool force) {
   if (item < 0) return;  // the list shows no language
   int language = item;
   if (item >= kLastEditionItem) {
-    language = pagerType() == kKoreanType ? kLanguageKorean : editionLanguage(store().get(Setting::ideoLanguage));
+    language = inTypeSet(pagerType(), kKoreanEdition) ? kLanguageKorean : editionLanguage(store().get(Setting::ideoLanguage));
     if (language < 0) return;
   }
   if (!force && language == store().get(Setting::internationalPrompt)) return;
@@ -259,7 +257,7 @@ bool PromptPages::toggleBuiltIn(int fieldId) {
 }
 
 int PromptPages::checkKoreanPrompts() {
-  if (pagerType() != kKoreanType) return Result::Ok;
+  if (!inTypeSet(pagerType(), kKoreanEdition)) return Result::Ok;
   for (Setting s : {Setting::koreanPowerUpPrompt, Setting::koreanDisablePagerPrompt}) {
     const std::string& text = store().text(s);
     for (std::size_t i = 0; i < text.size(); i += 2)
@@ -281,7 +279,7 @@ void PromptPages::applyPagerTypeLayout() {
 void PromptPages::showLanguageList() {
   std::vector<std::string> items;
   for (int i = 0; i < kLatinLanguageCount; ++i) items.emplace_back(languageName(i));
-  const bool korean = pagerType() == kKoreanType;
+  const bool korean = inTypeSet(pagerType(), kKoreanEdition);
   const int edition = korean ? kLanguageKorean : editionLanguage(store().get(Setting::ideoLanguage));
   if (edition >= 0) items.emplace_back(languageName(edition));
   view_.setItems("cb_internationalPrompt", std::move(items));
@@ -340,7 +338,7 @@ void PromptPages::layoutPromptFields() {
 }
 
 void PromptPages::layoutSourceFields() {
-  const bool korean = pagerType() == kKoreanType;
+  const bool korean = inTypeSet(pagerType(), kKoreanEdition);
   const bool extended = extendedOrConverter();
   const int modelCode = store().get(Setting::modelCode);
   const bool thirtyTwo = modelCode == 2 || modelCode == 3 || context_.converterMode == 2 || context_.converterMode == 3;
