@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -16,6 +17,7 @@
 #include "pages/code_page.h"
 #include "pages/features_pages.h"
 #include "pages/general_page.h"
+#include "pages/password_page.h"
 #include "pages/prompt_pages.h"
 
 namespace kpps {
@@ -69,6 +71,7 @@ EditorPages::EditorPages(QMainWindow& window, QTabWidget& pages, Codeplug& codep
   pages::buildPromptPage2(pages.widget(kFirstPromptPage + 1));
   pages::buildSourcePage(pages.widget(kFirstPromptPage + 2), 1);
   pages::buildSourcePage(pages.widget(kLastSourcePage), 9);
+  pages::buildPasswordPage(pages.widget(kPasswordPage));
   pages::buildFeaturesPage(pages.widget(kFeaturesPage));
   pages::buildMoreFeaturesPage(pages.widget(kMoreFeaturesPage));
   fitTabs(pages);
@@ -105,6 +108,9 @@ EditorPages::EditorPages(QMainWindow& window, QTabWidget& pages, Codeplug& codep
       model_->codePages().inventoryFollowClicked();
       binding_->redraw();
     });
+  // "Set user password.": the key-sequence dialog, once the click is over.
+  if (auto* setUserPassword = qobject_cast<QPushButton*>(binding_->control("BitBtn1")))
+    connect(setUserPassword, &QPushButton::clicked, this, [this] { model_->passwordPage().setUserPasswordClicked(); });
 }
 
 EditorPages::~EditorPages() = default;

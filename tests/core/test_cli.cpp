@@ -292,6 +292,12 @@ TEST(KppsEdit, PageSettingsFollowTheirPagesRules) {
       {"scLostNumNormalMod=3", 0, "", "\"scLostNumNormalMod\": 3,"},
       {"TimeUpdatefunctionEnableTimeH=7", 0, "", "\"TimeUpdatefunctionEnableTimeH\": \"7\","},
       {"stopDecodeMissSync=1", 0, "kpps: note: stopDecodeMissSync stays 0", "\"stopDecodeMissSync\": 0,"},
+      {"downloadPassword=ABC123", 0, "", "\"downloadPassword\": \"ABC123"},
+      {"securityLevel=1", 0, "kpps: note: Please record your password. Press OK button to continue",
+       "\"securityLevel\": 1,"},
+      {"otaGroupPassword=GROUP1", 0, "kpps: warning -100: WARNING: To activate this field", "\"otaGroupPassword\": \"GROUP1"},
+      {"rfProgramming=1 silentRFProgramming=1", 0, "", "\"silentRFProgramming\": 1,"},
+      {"cpwFc_Pswd_Timeout_h=2", 0, "", "\"cpwFc_Pswd_Timeout\": 7500,"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.assignments);
