@@ -292,6 +292,10 @@ TEST(KppsEdit, PageSettingsFollowTheirPagesRules) {
       {"scLostNumNormalMod=3", 0, "", "\"scLostNumNormalMod\": 3,"},
       {"TimeUpdatefunctionEnableTimeH=7", 0, "", "\"TimeUpdatefunctionEnableTimeH\": \"7\","},
       {"stopDecodeMissSync=1", 0, "kpps: note: stopDecodeMissSync stays 0", "\"stopDecodeMissSync\": 0,"},
+      // Texts are typed into their fields: upper case, refused characters named.
+      {"'setAlarmPrompt=wake up'", 0, "", "\"setAlarmPrompt\": \"WAKE UP\","},
+      {"showSource=1 source1Prompt=Dispatch", 0, "", "\"source1Prompt\": \"DISPATCH\","},
+      {"'setAlarmPrompt=a(b'", 1, "kpps: setAlarmPrompt does not take '(': its field refuses it", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.assignments);
