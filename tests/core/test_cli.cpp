@@ -230,6 +230,11 @@ TEST(KppsChecks, TheWindowsChecksComeBeforeASaveOrAWrite) {
   run = runKpps(folder, "program frames.cp --yes --port " + (folder / "no-port").string());
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("Can not open com port."), std::string::npos) << run.err;
+  // A production run asks the same before its first pager.
+  run = runKpps(folder, "program-series frames.cp --count 1 --port " + (folder / "no-port").string());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("-> No"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("Can not open com port."), std::string::npos) << run.err;
 }
 
 // An edit changes exactly the assigned settings, as diff and dump show, for
