@@ -230,6 +230,11 @@ TEST(KppsChecks, TheWindowsChecksComeBeforeASaveOrAWrite) {
   run = runKpps(folder, "program frames.cp --yes --port " + (folder / "no-port").string());
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("Can not open com port."), std::string::npos) << run.err;
+  // A production run asks the same before its first pager.
+  run = runKpps(folder, "program-series frames.cp --count 1 --port " + (folder / "no-port").string());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("-> No"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("Can not open com port."), std::string::npos) << run.err;
 }
 
 // An edit changes exactly the assigned settings, as diff and dump show, for
@@ -292,7 +297,11 @@ TEST(KppsEdit, PageSettingsFollowTheirPagesRules) {
       {"scLostNumNormalMod=3", 0, "", "\"scLostNumNormalMod\": 3,"},
       {"TimeUpdatefunctionEnableTimeH=7", 0, "", "\"TimeUpdatefunctionEnableTimeH\": \"7\","},
       {"stopDecodeMissSync=1", 0, "kpps: note: stopDecodeMissSync stays 0", "\"stopDecodeMissSync\": 0,"},
-      {"downloadPassword=ABC123", 0, "", "\"downloadPassword\": \"ABC123"},
+      // Texts are typed into their fields: upper case, refused characters named.
+      {"'setAlarmPrompt=wake up'", 0, "", "\"setAlarmPrompt\": \"WAKE UP\","},
+      {"showSource=1 source1Prompt=Dispatch", 0, "", "\"source1Prompt\": \"DISPATCH\","},
+      {"'setAlarmPrompt=a(b'", 1, "kpps: setAlarmPrompt does not take '(': its field refuses it", ""},
+      {"'downloadPassword=abc 123'", 0, "", "\"downloadPassword\": \"ABC 123"},
       {"securityLevel=1", 0, "kpps: note: Please record your password. Press OK button to continue",
        "\"securityLevel\": 1,"},
       {"otaGroupPassword=GROUP1", 0, "kpps: warning -100: WARNING: To activate this field", "\"otaGroupPassword\": \"GROUP1"},

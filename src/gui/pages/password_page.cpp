@@ -39,7 +39,7 @@ constexpr Row kOtaRows[] = {
 
 constexpr Row kUserPasswordLists[] = {
     {"cb_fUif_User_Password_Enable", "Password Enable", 8},
-    {"cb_fUif_User_Password_Level", "Password Protect Level ", 16},
+    {"cb_fUif_User_Password_Level", "Password Protect Level ", 20},
 };
 
 constexpr char kKeyHint[] = "L=Left key,  R=Right key,  U=Up key,  D=Down key.";
