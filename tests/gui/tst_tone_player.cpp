@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMediaDevices>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include "audio/tone_generator.h"

@@ -20,7 +20,6 @@ class ToneGenerator : public QIODevice {
 
   bool isSequential() const override { return true; }
   qint64 bytesAvailable() const override;
-  bool atEnd() const override { return samplesLeft() == 0; }
 
  protected:
   qint64 readData(char* data, qint64 maxSize) override;

@@ -33,7 +33,7 @@ void TonePlayer::play(const ToneSequence& tones) {
   }
   auto* sink = new QAudioSink(device, format, this);
   auto* generator = new ToneGenerator(tones, kSampleRate, sink);
-  generator->open(QIODevice::ReadOnly);
+  generator->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
   sink_ = sink;
   connect(sink, &QAudioSink::stateChanged, this, &TonePlayer::sinkStateChanged);
   sink->start(generator);
