@@ -22,6 +22,7 @@
 #include "codec/codec.h"
 #include "codeplug/band_split.h"
 #include "editor/editor_model.h"
+#include "link/exchange.h"
 #include "virtual_pager.h"
 #endif
 
