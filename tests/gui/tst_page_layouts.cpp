@@ -94,6 +94,15 @@ class PageLayoutsTest : public QObject {
     for (const QString& text : cutTexts(*w.mainStatusBar())) cut << "status bar / " + text;
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join("\n")));
   }
+
+  // At the desktop's font every page fits a 1024 x 768 desktop with its panel.
+  void windowFitsASmallDesktop() {
+    f.open();
+    f.enterEditor();
+    const QSize least = f.window->minimumSize();
+    QVERIFY2(least.width() <= 1024 && least.height() <= 720,
+             qPrintable(QString("the window needs at least %1 x %2").arg(least.width()).arg(least.height())));
+  }
 };
 
 QTEST_MAIN(PageLayoutsTest)

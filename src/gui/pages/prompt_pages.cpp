@@ -130,13 +130,12 @@ void buildSourcePage(QWidget* page, int firstCode) {
   if (firstCode == 1) {
     column->addWidget(label(page, kNoSourceSupport, "There is no support"));
     column->addWidget(sourceBox(group(page, kSources1To16, ""), 1, 4));
-    auto* more = new QHBoxLayout;
-    more->addWidget(sourceBox(group(page, kSources17To24, ""), 5, 6));
+    // One box under the other: side by side they would make the window
+    // wider than a small desktop.
+    column->addWidget(sourceBox(group(page, kSources17To24, ""), 5, 6));
     auto* frame = new QFrame(page);
     frame->setObjectName(kSources25To32);
-    more->addWidget(sourceBox(frame, 7, 8));
-    more->addStretch();
-    column->addLayout(more);
+    column->addWidget(sourceBox(frame, 7, 8));
   } else {
     column->addWidget(sourceBox(group(page, kSources33To48, ""), 9, 12));
     column->addWidget(sourceBox(group(page, kSources49To64, ""), 13, 16));
