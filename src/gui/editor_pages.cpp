@@ -13,6 +13,7 @@
 #include "editor/editor_model.h"
 #include "editor/entry_filters.h"
 #include "editor/page_indexes.h"
+#include "pages/alert_page.h"
 #include "pages/code_page.h"
 #include "pages/features_pages.h"
 #include "pages/general_page.h"
@@ -69,6 +70,7 @@ EditorPages::EditorPages(QMainWindow& window, QTabWidget& pages, Codeplug& codep
   pages::buildPromptPage2(pages.widget(kFirstPromptPage + 1));
   pages::buildSourcePage(pages.widget(kFirstPromptPage + 2), 1);
   pages::buildSourcePage(pages.widget(kLastSourcePage), 9);
+  pages::buildAlertPage(pages.widget(kAlertPage));
   pages::buildFeaturesPage(pages.widget(kFeaturesPage));
   pages::buildMoreFeaturesPage(pages.widget(kMoreFeaturesPage));
   fitTabs(pages);
