@@ -292,6 +292,8 @@ TEST(KppsEdit, PageSettingsFollowTheirPagesRules) {
       {"scLostNumNormalMod=3", 0, "", "\"scLostNumNormalMod\": 3,"},
       {"TimeUpdatefunctionEnableTimeH=7", 0, "", "\"TimeUpdatefunctionEnableTimeH\": \"7\","},
       {"stopDecodeMissSync=1", 0, "kpps: note: stopDecodeMissSync stays 0", "\"stopDecodeMissSync\": 0,"},
+      {"vibrator=1 disableAllAlerts=1", 0, "", "\"vibrator\": 0,"},
+      {"reminderAlertInterval=5 reminderAlertTimeout=3", 0, "kpps: warning -54:", "\"reminderAlertTimeout\": 3,"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.assignments);

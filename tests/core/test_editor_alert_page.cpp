@@ -95,7 +95,7 @@ TEST_F(EditorAlertPage, CheckResetsWhatItsRulesTurnOff) {
       {"Real Time Clock No", 177, set(Setting::realTimeClock, 0), clockNo},
       {"the first model keeps Alarm Always Audible", 32, set(Setting::realTimeClock, 0), clockNoOnFirstModel},
       {"the clock copy alone No", 177, set(Setting::realTimeClock2, 0),
-       {Setting::lowCellAlert, Setting::individualMessageAlarm, Setting::autoAlarmTurnOn}},
+       {Setting::realTimeClock2, Setting::lowCellAlert, Setting::individualMessageAlarm, Setting::autoAlarmTurnOn}},
       {"Private Time No", 177, set(Setting::autoOnOff, 0), {Setting::autoOnOff, Setting::autoOnOffAlert}},
       {"Out Of Range Time None", 177, set(Setting::oorTime, 0), {Setting::oorAlert}},
       {"User Selectable Alerts No", 177, set(Setting::userSelectableAlerts, 0),
@@ -276,8 +276,7 @@ TEST_F(EditorAlertPage, EnabledStates) {
       {"Allow Off No", set({{Setting::allowOff, 0}}),
        {{"cb_internationalDate", true}, {"cb_autoAlarmTurnOn", false}, {"cb_autoOnOff", false}}},
       {"no reminder", set({{Setting::reminderAlertInterval, 0}}),
-       {{"cb_reminderAlertTimeout", false}, {"cb_reminderAlertDuration", false},
-        {"cb_defaultReminderAlert", false}}},
+       {{"cb_reminderAlertTimeout", false}, {"cb_reminderAlertDuration", false}}},
       {"user selectable alerts No", set({{Setting::userSelectableAlerts, 0}}),
        {{"cb_programmablePleasingAlert", false}}},
       {"vibrator follows the user changeable alert mode", set({{Setting::userChangableAlertMode, 0}}),
@@ -300,6 +299,12 @@ TEST_F(EditorAlertPage, EnabledStates) {
     alert().refreshAlertPage();
     for (const auto& [control, on] : c.enabled) EXPECT_EQ(view.enabled(control), on) << control;
   }
+  // Without a reminder the default reminder alert is shut on the other types
+  // too; on the sixteen-code ones "New Alert Mode" No decides it.
+  loadEverythingOn(116);
+  store.set(Setting::reminderAlertInterval, 0);
+  alert().refreshAlertPage();
+  EXPECT_FALSE(view.enabled("cb_defaultReminderAlert"));
   // A Mail Drop code lets the maildrop alert be chosen.
   loadEverythingOn(177);
   setCode(2, "0005678", kMailDrop);
@@ -386,6 +391,7 @@ TEST_F(EditorAlertPage, WithoutUserSelectableAlertsTheEditorStaysShut) {
 // copy bit was never set keeps its clock options through the check.
 TEST_F(EditorAlertPage, TheClockCopyFollowsTheClockOnDecode) {
   testing::ImageBuilder image(177);
+  image.put(0x076, {0x06});  // alerts on, not deaf
   image.put(0x077, {0x20});  // the clock bit alone, its copy (bit 3) clear
   ASSERT_EQ(image.decode(), Result::Ok);
   EXPECT_EQ(image.get(Setting::realTimeClock), 1);
