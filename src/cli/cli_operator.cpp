@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "commands.h"
+#include "interrupt.h"
 #include "app/messages.h"
 
 namespace kpps::cli {
@@ -55,6 +56,8 @@ void CliOperator::progress(int percent, const std::string& status) {
   lastStatus_ = status;
   std::fprintf(stderr, "\r%s %3d%%", status.c_str(), percent);
 }
+
+bool CliOperator::cancelRequested() { return interruptRequested(); }
 
 void CliOperator::endProgress() {
   if (lastPercent_ < 0) return;

@@ -22,6 +22,8 @@ class CliOperator : public Operator {
   void progress(int percent, const std::string& status) override;
   void showText(const std::string& caption, const std::string& text) override;
   void showBox(const MessageText& box) override;
+  // Ctrl+C, once a pager session has started catching it.
+  bool cancelRequested() override;
 
   bool wasShown(int code) const { return shown_.count(code) != 0; }
   // The pager asked for a password that neither --password nor a terminal gave.

@@ -15,6 +15,7 @@
 
 #include "commands.h"
 #include "editor/program_series.h"
+#include "editor/write_checks.h"
 #include "files/codeplug_file.h"
 #include "link_session.h"
 
@@ -131,13 +132,15 @@ class SeriesRun {
 int runSeries(const SeriesOptions& options, const CLI::App& command) {
   if (std::set<std::string>(options.ports.begin(), options.ports.end()).size() != options.ports.size())
     return usageError(command, "give each --port once");
-  CliOperator op(false, std::nullopt);
+  CliOperator op(options.link.yes, std::nullopt);
   const auto first = std::make_unique<Codeplug>();
   if (loadCodeplug(*first, options.link.input, op) != Result::Ok) {
     std::fprintf(stderr, "kpps: cannot load %s\n", options.link.input.c_str());
     return kExitFailed;
   }
   if (options.increment) first->store.set(Setting::noSequentialInc, options.increment);
+  // What the window checks before Write Pager, once, before any fixture is touched.
+  if (checkBeforeProgram(*first, op) != Result::Ok) return kExitFailed;
   SeriesRun run(*first, options);
   if (!run.openLog()) {
     std::fprintf(stderr, "kpps: cannot write the log %s\n", options.log.c_str());

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/comm_settings.h"
+#include "interrupt.h"
 
 #include "link/link_settings.h"
 
@@ -59,6 +60,7 @@ int linkFailure(LinkSession& session, int code) {
 
 LinkSession::LinkSession(const LinkOptions& options)
     : traceRequested_(!options.trace.empty()), op_(options.yes, options.password, options.retries) {
+  catchInterruptAsCancel();
   SerialLine* line = &device_;
   if (traceRequested_) {
     trace_.open(options.trace);

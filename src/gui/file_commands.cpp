@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include "app_state.h"
+#include "common/text_file.h"
 #include "files/codeplug_file.h"
 #include "files/backup_folder.h"
 #include "convert/codeplug_loading.h"
@@ -29,6 +30,18 @@ bool enoughSpaceFor(const QString& path) {
   return error || space.available / 1024 >= kMinimumFreeKiB;
 }
 
+// The core leaves a file that cannot be read or written to the caller.
+void tellFileFailed(const FileCommandContext& context, const QString& path, bool writing) {
+  const std::filesystem::path file = toPath(path);
+  const std::string why = writing ? whyCannotWrite(file) : whyCannotRead(file);
+  if (writing)
+    context.dialogs.show({"Cannot save file",
+                          (path + "\ncannot be written: ").toStdString() + why + ".\nA file already there is unchanged.",
+                          MessageIcon::Error});
+  else
+    context.dialogs.show({"ERROR", (path + "\ncannot be read: ").toStdString() + why + ".", MessageIcon::Error});
+}
+
 QString workFolder(const FileCommandContext& context) {
   return QString::fromStdString(context.state.comm.workFilesFolder);
 }
@@ -47,7 +60,9 @@ FileResult loadCodeplugFile(const FileCommandContext& context, const QString& pa
     context.dialogs.show({"ERROR", (path + "\ndoes not exist.").toStdString(), MessageIcon::Error});
     return {Result::Stopped, path};
   }
-  return {loadAnyCodeplug(context.codeplug, toPath(path), context.op), path};
+  const int result = loadAnyCodeplug(context.codeplug, toPath(path), context.op);
+  if (result == Result::FileFailed) tellFileFailed(context, path, false);
+  return {result, path};
 }
 
 FileResult chooseAndSaveCodeplug(const FileCommandContext& context) {
@@ -76,6 +91,7 @@ FileResult chooseAndSaveCodeplug(const FileCommandContext& context) {
     result = saveConvertedCodeplug(context.codeplug, ConverterMode(context.state.converterMode), toPath(path),
                                    sideFiles, context.op);
   }
+  if (result == Result::FileFailed) tellFileFailed(context, path, true);
   if (result == Result::Ok)
     context.dialogs.show({"successfully", ("\nThe file was saved as " + path).toStdString(), MessageIcon::Information});
   return {result, path};

@@ -230,6 +230,11 @@ TEST(KppsChecks, TheWindowsChecksComeBeforeASaveOrAWrite) {
   run = runKpps(folder, "program frames.cp --yes --port " + (folder / "no-port").string());
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("Can not open com port."), std::string::npos) << run.err;
+  // A production run asks the same before its first pager.
+  run = runKpps(folder, "program-series frames.cp --count 1 --port " + (folder / "no-port").string());
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("-> No"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("Can not open com port."), std::string::npos) << run.err;
 }
 
 // An edit changes exactly the assigned settings, as diff and dump show, for
@@ -294,6 +299,10 @@ TEST(KppsEdit, PageSettingsFollowTheirPagesRules) {
       {"stopDecodeMissSync=1", 0, "kpps: note: stopDecodeMissSync stays 0", "\"stopDecodeMissSync\": 0,"},
       {"vibrator=1 disableAllAlerts=1", 0, "", "\"vibrator\": 0,"},
       {"reminderAlertInterval=5 reminderAlertTimeout=3", 0, "kpps: warning -54:", "\"reminderAlertTimeout\": 3,"},
+      // Texts are typed into their fields: upper case, refused characters named.
+      {"'setAlarmPrompt=wake up'", 0, "", "\"setAlarmPrompt\": \"WAKE UP\","},
+      {"showSource=1 source1Prompt=Dispatch", 0, "", "\"source1Prompt\": \"DISPATCH\","},
+      {"'setAlarmPrompt=a(b'", 1, "kpps: setAlarmPrompt does not take '(': its field refuses it", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.assignments);

@@ -169,6 +169,35 @@ TEST_F(CliLink, YesRetriesAPagerThatDoesNotAnswerOnlyAsOftenAsAsked) {
   EXPECT_NE(errors().find("kpps: error -16: Pager is not responding."), std::string::npos) << errors();
 }
 
+// Ctrl+C stops a running read as the window's Cancel does: the link stops
+// between bytes and kpps says so, rather than dying half-way.
+TEST_F(CliLink, InterruptCancelsARunningRead) {
+  Simulator sim(folder, {"--type", "152", "--no-answer"});
+  ASSERT_TRUE(sim.running());
+  const fs::path trace = folder / "trace";
+  std::vector<std::string> argv = {KPPS_CLI_PATH, "read",    "--raw",   "-o",  (folder / "x.bin").string(), "--port",
+                                   sim.port(),    "--trace", trace.string(), "--yes", "--retries", "100"};
+  std::vector<char*> raw;
+  for (std::string& a : argv) raw.push_back(a.data());
+  raw.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (folder / "err").c_str(), O_WRONLY | O_CREAT, 0644);
+  pid_t pid = -1;
+  ASSERT_EQ(posix_spawn(&pid, raw[0], &actions, nullptr, raw.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  // The first byte in the trace: the session runs and catches Ctrl+C.
+  for (int i = 0; i < 1000 && !(fs::exists(trace) && fs::file_size(trace) > 0); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  kill(pid, SIGINT);
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by the signal";
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_NE(errors().find("kpps: error -141:"), std::string::npos) << errors();
+  EXPECT_FALSE(fs::exists(folder / "x.bin"));
+}
+
 TEST_F(CliLink, ProtectedPagerWithoutPasswordAsksForIt) {
   Simulator sim(folder, {"--type", "152", "--password", "RIGHT"});
   ASSERT_TRUE(sim.running());

@@ -77,7 +77,8 @@ class PromptPagesTest : public test::EditorFixture {
       });
     };
     int total = 0;
-    for (fill(total + 1); checkPromptMemory(codeplug).fits; fill(total + 1)) ++total;
+    for (fill(total + 1); checkPromptMemory(codeplug).fits; fill(total + 1))
+      ASSERT_LT(++total, 4096) << "the written prompts never fill the prompt area";
     fill(total);
     ASSERT_TRUE(checkPromptMemory(codeplug).fits);
   }
@@ -199,6 +200,26 @@ TEST_F(PromptPagesTest, OverflowingStoreShowsItsMessageAndPutsTheOldTextBack) {
     EXPECT_EQ(store.text(s), c.oldText);
     EXPECT_EQ(flag(s), c.oldFlag);
     EXPECT_EQ(prompts.verify(), Result::Ok);
+  }
+}
+
+// Texts can overflow without a store (a language's defaults, a loaded file):
+// F11/F12 then says why it stays, while the verify chain stays silent.
+TEST_F(PromptPagesTest, LeavingOverflowingPagesSaysWhyTheChainStaysSilent) {
+  open(kStandardType);
+  store.set(Setting::showSource, 1);  // room enough to overflow
+  const Setting s = *settingOfField(fieldIdOf("ed_setAlarmPrompt"));
+  fillToTheLastByte(s);
+  store.setText(s, "ABCDEFGHIJKLMNOPQRST");
+  ASSERT_FALSE(checkPromptMemory(codeplug).fits);
+
+  op.messages.clear();
+  EXPECT_EQ(editor.dispatcher().runVerifyChain(), Result::PromptsTooLarge);
+  EXPECT_TRUE(op.messages.empty());
+  for (int page : {kFirstPromptPage, kLastSourcePage}) {
+    op.messages.clear();
+    EXPECT_EQ(editor.dispatcher().checkBeforeMove(page), Result::PromptsTooLarge);
+    EXPECT_EQ(op.messages, std::vector<int>{Result::PromptsTooLarge});
   }
 }
 

@@ -135,6 +135,30 @@ class MainWindowFlowsTest : public QObject {
     QVERIFY(!w.state().pagerUnprogrammed);
   }
 
+  // A file that cannot be read or written is said so with the reason; the
+  // window stays as it was.
+  void unreadableAndUnwritableFilesAreSaid() {
+    MainWindow& w = *f.window;
+    const QString folderNamedLikeAFile = folder.filePath("folder.cp");
+    QVERIFY(QDir().mkpath(folderNamedLikeAFile));
+    f.dialogs->pathToOpen = folderNamedLikeAFile;
+    f.press(Qt::Key_F8);
+    QCOMPARE(f.dialogs->lastCaption(), QString("ERROR"));
+    QCOMPARE(f.dialogs->lastText(), folderNamedLikeAFile + "\ncannot be read: is a folder.");
+    QCOMPARE(w.pages()->currentIndex(), kHomePage);
+
+    f.enterEditor();
+    w.setWindowTitle(pagerReadCaption());
+    const QString unwritable = folder.filePath("no-such-folder/out.cp");
+    f.dialogs->pathToSave = unwritable;
+    w.action("toolBarSave")->trigger();
+    QCOMPARE(f.dialogs->lastCaption(), QString("Cannot save file"));
+    QVERIFY2(f.dialogs->lastText().startsWith(unwritable + "\ncannot be written: "), qPrintable(f.dialogs->lastText()));
+    QVERIFY(f.dialogs->shown.back().icon == MessageIcon::Error);
+    QCOMPARE(w.windowTitle(), pagerReadCaption());
+    QCOMPARE(w.state().currentCodeplugName, QString("NONAME1"));
+  }
+
   void saveWithNothingLoaded() {
     f.enterEditor(QString());
     f.press(Qt::Key_S, Qt::ControlModifier);

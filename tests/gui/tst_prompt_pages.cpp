@@ -4,6 +4,10 @@
 // fields, and an overflowing source name is taken back.
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QProgressBar>
 
 #include "editor_fixture.h"
@@ -97,6 +101,24 @@ class PromptPagesTest : public QObject {
     QVERIFY(f.edit("ed_source1Prompt")->isEnabled());
     f.typeAndLeave("ed_source1Prompt", "DISPATCH");
     QCOMPARE(store().text(Setting::source1Prompt), std::string("DISPATCH"));
+  }
+
+  // Twenty of the widest letter show whole in every prompt and source field.
+  void fieldsShowTwentyWideLettersWhole() {
+    const QString widest(20, QChar('W'));
+    for (int page = 5; page <= 8; ++page) {
+      f.clickTab(page);
+      const auto edits = f.window->findChildren<QLineEdit*>(QRegularExpression("^ed_.*Prompt$"));
+      QVERIFY(!edits.isEmpty());
+      for (QLineEdit* e : edits) {
+        QStyleOptionFrame option;
+        option.initFrom(e);
+        const QRect inside = e->style()->subElementRect(QStyle::SE_LineEditContents, &option, e);
+        QVERIFY2(e->fontMetrics().horizontalAdvance(widest) <= inside.width() - e->textMargins().left() -
+                                                                   e->textMargins().right() - 4,
+                 qPrintable(e->objectName()));
+      }
+    }
   }
 };
 

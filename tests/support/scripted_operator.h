@@ -16,6 +16,7 @@ class ScriptedOperator : public Operator {
   std::vector<int> confirmations;
   std::vector<MessageText> boxes;
   std::vector<PageDialog> dialogs;
+  std::vector<ToneSequence> tones;  // every sequence played, in order
   int answer = kAnswerYes;
 
   void showMessage(int code, const MessageArgs& = {}) override { messages.push_back(code); }
@@ -27,6 +28,7 @@ class ScriptedOperator : public Operator {
   void progress(int, const std::string&) override {}
   void showBox(const MessageText& box) override { boxes.push_back(box); }
   void openDialogLater(PageDialog dialog) override { dialogs.push_back(dialog); }
+  void playTones(const ToneSequence& played) override { tones.push_back(played); }
 };
 
 }  // namespace kpps::test

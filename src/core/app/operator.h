@@ -4,6 +4,7 @@
 // tests with a script. The core never shows anything by itself.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/result_codes.h"
 
@@ -25,6 +26,14 @@ enum class PageDialog {
   PleasingAlertEditor,   // the custom pleasing alert tune (Alert page)
   UserPasswordKeyboard,  // the user password by pager keys (Password page)
 };
+
+// One tone of a played sequence; 0 Hz is a rest of that length.
+struct Tone {
+  int frequencyHz = 0;
+  int durationMs = 0;
+  bool operator==(const Tone&) const = default;
+};
+using ToneSequence = std::vector<Tone>;
 
 constexpr int kAnswerYes = 6;
 constexpr int kAnswerNo = 7;
@@ -66,6 +75,10 @@ class Operator {
   // loop must not start. The window redraws the pages when it closes.
   // Without a window nothing opens.
   virtual void openDialogLater(PageDialog dialog) { (void)dialog; }
+
+  // Plays the tones without waiting for them; a new call stops the one
+  // playing. Without a speaker nothing sounds.
+  virtual void playTones(const ToneSequence& tones) { (void)tones; }
 
   // Whether the operator has asked to stop the running pager operation. The
   // link asks between bytes, from the thread the operation runs on, so an

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/alert_tones.h"
 #include "editor/code_pages.h"
 #include "editor/code_rules.h"
 #include "editor/code_settings.h"
@@ -14,12 +15,6 @@
 
 namespace kpps {
 namespace {
-// A deaf pager's pleasing alert tune: all sixteen notes 0xE9.
-std::string deafPleasingAlertTune() {
-  std::string tune;
-  for (int i = 0; i < 16; ++i) tune += "E9";
-  return tune;
-}
 constexpr long kHighestCodeText = 9999999;  // seven digits
 
 bool hasLetter(const std::string& letters, char c) { return letters.find(c) != std::string::npos; }
@@ -45,7 +40,7 @@ int CodePages::verifyCodePages() {
     store_.set(Setting::userChangableAlertMode, 0);
     store_.set(Setting::userSelectableAlerts, 0);
     store_.set(Setting::programmablePleasingAlert, 0);
-    store_.setText(Setting::pleasingAlertTune, deafPleasingAlertTune());
+    store_.setText(Setting::pleasingAlertTune, defaultPleasingAlertTune());
   }
 
   for (int n = 1; n <= applicable; ++n) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "editor/alert_tones.h"
 #include "editor/page_indexes.h"
 #include "editor/set_to_defaults.h"
 #include "app/messages.h"
@@ -67,6 +68,10 @@ int EditorModel::setToDefaults(int page) {
   showAllPages();
   context_.lastStoreResult = Result::Ok;
   return Result::Ok;
+}
+
+void EditorModel::playSelectedPattern() {
+  previewAlertPattern(operator_, codeplug_.store, dispatcher_.focus().selectedPattern);
 }
 
 void EditorModel::advanceAfterSequentialWrite() {

@@ -55,6 +55,10 @@ class EditorModel {
   // No, or the decoder's code (shown) with the codeplug left as it was.
   int setToDefaults(int page);
 
+  // The "Play tone" buttons of the Code pages: play the alert pattern
+  // chosen in the pattern list entered last.
+  void playSelectedPattern();
+
   // After each pager programmed in sequential mode: advance the Individual
   // codes by the sequential increment and the inventory number by one.
   void advanceAfterSequentialWrite();

@@ -78,6 +78,9 @@ void FieldDispatcher::onChange(int fieldId, ControlClass controlClass) {
     return;
   }
   if (controlClass != ControlClass::ComboBox) return;
+  // A list's pick counts as a click on it: the "Play tone" buttons play
+  // what the alert pattern list shows now.
+  if (fieldId == focus_.selectedPatternField) focusNote(fieldId, true);
   if (activePage_ >= 6 && activePage_ <= 8) {
     context_.lastStoreResult = Result::Ok;  // these lists need no store
     return;

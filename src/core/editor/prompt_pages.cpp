@@ -202,6 +202,12 @@ void PromptPages::reportGauge(int gauge) {
 }
 
 int PromptPages::verify() {
+  const PromptMemoryCheck check = checkPromptMemory(codeplug_, &operator_);
+  reportGauge(check.gauge);
+  return check.fits ? int(Result::Ok) : int(Result::PromptsTooLarge);
+}
+
+int PromptPages::verifyInChain() {
   const PromptMemoryCheck check = checkPromptMemory(codeplug_);
   reportGauge(check.gauge);
   return check.fits ? int(Result::Ok) : int(Result::PromptsTooLarge);

@@ -25,9 +25,13 @@ class PromptPages : public PageHandler {
   // PageHandler
   void enterField(int fieldId, ControlClass controlClass) override;
   int storeField(int fieldId) override;
-  // The prompt memory check of the verify chain; silent, the pages have
-  // shown -58 when the text that overflowed was stored.
+  // The prompt memory check before F11 or F12 leaves a prompt or source
+  // page: -58 shown when the texts do not fit (a language's defaults or a
+  // loaded file can overflow without any store).
   int verify() override;
+  // The same check in the verify chain, silent: the pages have shown -58
+  // when the text that overflowed was stored.
+  int verifyInChain() override;
   void refresh() override;
   void show() override;
 

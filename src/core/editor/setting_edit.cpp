@@ -10,6 +10,7 @@
 #include "defaults/defaults.h"
 #include "editor/code_page_lists.h"
 #include "editor/code_rules.h"
+#include "editor/entry_filters.h"
 #include "editor/field_table.h"
 #include "settings/value_check.h"
 
@@ -77,6 +78,34 @@ namespace {
 int refuse(std::string* refusal, std::string message) {
   if (refusal) *refusal = std::move(message);
   return kRefusedValue;
+}
+
+bool isFreeText(FilterKind kind) {
+  return kind == FilterKind::PromptCharacters || kind == FilterKind::AlphaNumeric || kind == FilterKind::AnyCharacter;
+}
+
+// A free text (prompt, name, password) typed into the field that shows the
+// setting, key by key, as the window's key filter takes it: upper case where
+// the field shows upper case; a character the field refuses refuses the
+// value. Codes, digits and key selectors have value checks of their own.
+int typeIntoField(const SettingsStore& store, Setting setting, std::string& text, std::string* refusal) {
+  const std::string_view name = settingInfo(setting).name;
+  for (const FieldInfo& field : allFields()) {
+    if (field.setting != name) continue;
+    const std::optional<EntryFilter> filter = entryFilterOf(field.control);
+    if (!filter || !isFreeText(filter->kind)) return Result::Ok;
+    const FilterContext context = FilterContext::from(store);
+    std::string typed;
+    for (const char c : text) {
+      const KeyOutcome key = filterKey(field.control, context, "", Key::character(c));
+      if (!key.accepted)
+        return refuse(refusal, std::string(name) + " does not take '" + std::string(1, c) + "': its field refuses it");
+      typed += key.ch;
+    }
+    text = std::move(typed);
+    return Result::Ok;
+  }
+  return Result::Ok;
 }
 
 // The items of a list that the editor fills per pager type (coding format,
@@ -170,6 +199,7 @@ int applySettingAssignment(Codeplug& codeplug, std::string_view name, std::strin
     if (info.kind == SettingKind::Letters)  // the function fields show upper case
       for (char& c : text) c = char(std::toupper(static_cast<unsigned char>(c)));
     if (auto message = checkTextValue(*setting, text)) return refuse(refusal, *message);
+    if (const int typed = typeIntoField(store, *setting, text, refusal); typed != Result::Ok) return typed;
     if (isTimeoutPart(*setting)) return storePasswordTimeout(store, *setting, text, refusal);
     store.setText(*setting, text);
     return Result::Ok;

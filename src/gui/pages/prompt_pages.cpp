@@ -3,6 +3,8 @@
 #include <vector>
 
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -28,6 +30,12 @@ QString named(std::string_view name) { return QString::fromUtf8(name.data(), qsi
 
 QLineEdit* promptEdit(QWidget* parent, std::string_view control) {
   auto* e = edit(parent, named(control), kPromptChars + 1);
+  // The pager shows prompts on a grid of equal cells: a fixed-pitch font
+  // shows the twenty characters whole, wide letters included.
+  QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  fixed.setPointSizeF(e->font().pointSizeF());
+  e->setFont(fixed);
+  e->setFixedWidth(QFontMetrics(fixed).horizontalAdvance(QString(kPromptChars + 1, QChar('W'))) + 14);
   e->setMaxLength(kPromptChars);
   e->setToolTip(kPromptHint);
   return e;
