@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -13,6 +14,7 @@
 #include "editor/editor_model.h"
 #include "editor/entry_filters.h"
 #include "editor/page_indexes.h"
+#include "editor/view_names.h"
 #include "pages/alert_page.h"
 #include "pages/code_page.h"
 #include "pages/features_pages.h"
@@ -93,6 +95,11 @@ EditorPages::EditorPages(QMainWindow& window, QTabWidget& pages, Codeplug& codep
   promptKeys_ = std::make_unique<PromptKeys>(model_->promptPages(), *binding_);
   promptKeys_->watchPromptFields();
   navigator_ = std::make_unique<PageNavigator>(pages, *binding_, model_->dispatcher(), *helpLine_);
+
+  // "Play tone" plays the pattern of the alert pattern list entered last.
+  for (const char* name : view::kListenButtons)
+    if (auto* play = qobject_cast<QPushButton*>(binding_->control(name)))
+      connect(play, &QPushButton::clicked, this, [this] { model_->playSelectedPattern(); });
 
   // The inventory number may follow the serial number as it is typed.
   if (auto* serial = qobject_cast<QLineEdit*>(binding_->control("ed_serialNumber")))

@@ -35,6 +35,10 @@ void GuiOperator::openDialogLater(PageDialog dialog) {
   QTimer::singleShot(0, QCoreApplication::instance(), it->second);
 }
 
+void GuiOperator::playTones(const ToneSequence& tones) {
+  if (playTones_) playTones_(tones);
+}
+
 int GuiOperator::askMemorySizeAndSerial() { return memoryDialog_ ? memoryDialog_() : Operator::askMemorySizeAndSerial(); }
 
 }  // namespace kpps

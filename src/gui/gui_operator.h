@@ -25,6 +25,7 @@ class GuiOperator : public Operator {
   void showBox(const MessageText& box) override;
   int askMemorySizeAndSerial() override;
   void openDialogLater(PageDialog dialog) override;
+  void playTones(const ToneSequence& tones) override;
 
   // Opens the memory size and serial number dialog; without one the
   // programming of an unprogrammed pager stops.
@@ -33,11 +34,15 @@ class GuiOperator : public Operator {
   // How the window opens a page's dialog (and redraws the pages after it).
   void setDialogOpener(PageDialog dialog, std::function<void()> open) { openers_[dialog] = std::move(open); }
 
+  // What sounds the tones (the window's tone player); without it nothing does.
+  void setTonePlayer(std::function<void(const ToneSequence&)> play) { playTones_ = std::move(play); }
+
  private:
   Dialogs& dialogs_;
   ProgressSink progress_;
   std::function<int()> memoryDialog_;
   std::map<PageDialog, std::function<void()>> openers_;
+  std::function<void(const ToneSequence&)> playTones_;
 };
 
 }  // namespace kpps

@@ -5,8 +5,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QTimer>
 
 namespace kpps {
+namespace {
+constexpr int kNoticeMs = 6000;
+}  // namespace
 
 MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent) {
   setObjectName("mainStatusBar");
@@ -43,6 +47,13 @@ MainStatusBar::MainStatusBar(QWidget* parent) : QStatusBar(parent) {
 void MainStatusBar::setActivity(const QString& text) {
   panels_[0]->setText(text);
   fitPanel(0);
+}
+
+void MainStatusBar::showNotice(const QString& text) {
+  setActivity(text);
+  QTimer::singleShot(kNoticeMs, this, [this, text] {
+    if (panels_[0]->text() == text) setActivity({});
+  });
 }
 
 void MainStatusBar::setCodeplugVersion(const QString& text) {

@@ -23,6 +23,9 @@ class MainStatusBar : public QStatusBar {
 
   // Panel 0: "Reading - Please wait." and the like; empty when idle.
   void setActivity(const QString& text);
+  // Panel 0 for a few seconds, unless an activity takes it first: a
+  // notice that needs no answer ("No sound device: ...").
+  void showNotice(const QString& text);
   // Panel 2: the codeplug version text; empty in home mode.
   void setCodeplugVersion(const QString& text);
 

@@ -14,6 +14,7 @@
 #include "codeplug/codeplug.h"
 #include "dialogs.h"
 #include "app/persisted_settings_store.h"
+#include "audio/tone_player.h"
 #include "editor_pages.h"
 #include "editor/editor_model.h"
 #include "main_pages.h"
@@ -83,6 +84,9 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
   recent_ = new RecentFilesMenu(*menu("menuFile"), action("menuSave"), *settings_);
   connect(recent_, &RecentFilesMenu::chosen, this, &MainWindow::openCodeplugFile);
   setAcceptDrops(true);
+  tonePlayer_ = new TonePlayer(this);
+  operator_.setTonePlayer([this](const ToneSequence& tones) { tonePlayer_->play(tones); });
+  connect(tonePlayer_, &TonePlayer::unavailable, statusBar_, &MainStatusBar::showNotice);
 
   // The pages' layouts decide how much room the controls need at the
   // desktop's font; the window never shrinks below that or below its

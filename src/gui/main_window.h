@@ -29,6 +29,7 @@ class PagerCommands;
 class PersistedSettingsStore;
 class RecentFilesMenu;
 class SettingsStore;
+class TonePlayer;
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -54,6 +55,7 @@ class MainWindow : public QMainWindow {
   QAction* action(const QString& name) const { return commands_.action(name); }
   QMenu* menu(const QString& name) const { return commands_.menu(name); }
   EditorPages& editor() { return *editor_; }
+  TonePlayer* tonePlayer() const { return tonePlayer_; }
 
   // Back to the home page with every editor page hidden.
   void goHome();
@@ -193,6 +195,7 @@ class MainWindow : public QMainWindow {
   bool edited_ = false;  // a field was changed since
   QString caption_;
   RecentFilesMenu* recent_ = nullptr;  // owned by the File menu
+  TonePlayer* tonePlayer_ = nullptr;   // owned as a child
 };
 
 }  // namespace kpps
