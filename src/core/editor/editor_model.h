@@ -10,6 +10,7 @@
 #include "editor/features_page.h"
 #include "editor/field_dispatch.h"
 #include "editor/more_features_page.h"
+#include "editor/password_page.h"
 #include "editor/prompt_pages.h"
 #include "app/operator.h"
 
@@ -29,6 +30,7 @@ class EditorModel {
   AlertPage& alertPage() { return alertPage_; }
   FeaturesPage& featuresPage() { return featuresPage_; }
   MoreFeaturesPage& moreFeaturesPage() { return moreFeaturesPage_; }
+  PasswordPage& passwordPage() { return passwordPage_; }
   SettingsStore& store() { return codeplug_.store; }
 
   // Registers the routines of another page (5 to 12).
@@ -74,6 +76,7 @@ class EditorModel {
   AlertPage alertPage_;
   FeaturesPage featuresPage_;
   MoreFeaturesPage moreFeaturesPage_;
+  PasswordPage passwordPage_;
 };
 
 }  // namespace kpps
