@@ -15,6 +15,7 @@
 #include "editor/entry_filters.h"
 #include "editor/page_indexes.h"
 #include "editor/view_names.h"
+#include "pages/alert_page.h"
 #include "pages/code_page.h"
 #include "pages/features_pages.h"
 #include "pages/general_page.h"
@@ -72,6 +73,7 @@ EditorPages::EditorPages(QMainWindow& window, QTabWidget& pages, Codeplug& codep
   pages::buildPromptPage2(pages.widget(kFirstPromptPage + 1));
   pages::buildSourcePage(pages.widget(kFirstPromptPage + 2), 1);
   pages::buildSourcePage(pages.widget(kLastSourcePage), 9);
+  pages::buildAlertPage(pages.widget(kAlertPage));
   pages::buildPasswordPage(pages.widget(kPasswordPage));
   pages::buildFeaturesPage(pages.widget(kFeaturesPage));
   pages::buildMoreFeaturesPage(pages.widget(kMoreFeaturesPage));

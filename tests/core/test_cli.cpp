@@ -119,7 +119,7 @@ TEST(KppsCommands, RefusedInputsAndUsage) {
       {"edit h.cp codingFormat=fast -o out.cp", 1, "kpps: codingFormat takes a number\n"},
       // Values outside their range, settings not set by hand, the window's checks.
       {"edit h.cp alertFrequency=-1 -o out.cp", 1, "kpps: alertFrequency -1 is out of range: it takes 0 to 6\n"},
-      {"edit h.cp defaultAlert=2147483647 -o out.cp", 1, "kpps: defaultAlert 2147483647 is out of range: it takes 0 to 9\n"},
+      {"edit h.cp defaultAlert=2147483647 -o out.cp", 1, "kpps: defaultAlert 2147483647 is out of range: it takes 0 to 10\n"},
       {"edit h.cp memorySizeKB=-1 -o out.cp", 1, "kpps: memorySizeKB -1 is out of range: it takes 8 or 32\n"},
       {"edit d.cp pagerType=177 -o out.cp", 1, "kpps: pagerType is kept by the program from the codeplug and cannot be set\n"},
       {"edit h.cp modelCode=2 -o out.cp", 1, "kpps: modelCode is derived by the editor and cannot be set; set codeMode instead\n"},
@@ -297,6 +297,8 @@ TEST(KppsEdit, PageSettingsFollowTheirPagesRules) {
       {"scLostNumNormalMod=3", 0, "", "\"scLostNumNormalMod\": 3,"},
       {"TimeUpdatefunctionEnableTimeH=7", 0, "", "\"TimeUpdatefunctionEnableTimeH\": \"7\","},
       {"stopDecodeMissSync=1", 0, "kpps: note: stopDecodeMissSync stays 0", "\"stopDecodeMissSync\": 0,"},
+      {"vibrator=1 disableAllAlerts=1", 0, "", "\"vibrator\": 0,"},
+      {"reminderAlertInterval=5 reminderAlertTimeout=3", 0, "kpps: warning -54:", "\"reminderAlertTimeout\": 3,"},
       // Texts are typed into their fields: upper case, refused characters named.
       {"'setAlarmPrompt=wake up'", 0, "", "\"setAlarmPrompt\": \"WAKE UP\","},
       {"showSource=1 source1Prompt=Dispatch", 0, "", "\"source1Prompt\": \"DISPATCH\","},

@@ -193,7 +193,8 @@ TEST_F(EditorFeatures, ResetsOfTheChain) {
        {{Setting::allowOff, 0}, {Setting::autoAlarmTurnOn, 1}, {Setting::autoOnOff, 1}, {Setting::autoOnOffAlert, 1}},
        {{Setting::autoAlarmTurnOn, 0}, {Setting::autoOnOff, 0}, {Setting::autoOnOffAlert, 0}}},
       {"and stays with it on the types that keep it", 177, true,
-       {{Setting::allowOff, 0}, {Setting::autoAlarmTurnOn, 1}, {Setting::autoOnOff, 1}, {Setting::autoOnOffAlert, 1}},
+       {{Setting::allowOff, 0}, {Setting::autoAlarmTurnOn, 1}, {Setting::autoOnOff, 1}, {Setting::autoOnOffAlert, 1},
+        {Setting::realTimeClock, 1}, {Setting::realTimeClock2, 1}},  // private time needs the clock (Alert check)
        {{Setting::autoAlarmTurnOn, 0}, {Setting::autoOnOff, 1}, {Setting::autoOnOffAlert, 1}}},
       {"but not on the others", 179, true,
        {{Setting::allowOff, 0}, {Setting::autoOnOff, 1}, {Setting::autoOnOffAlert, 1}},

@@ -324,7 +324,7 @@ TEST(LinkProgram, ValueNoImageFieldKeepsIsRefusedBeforeThePagerIsAsked) {
   b.codeplug.store.set(Setting::defaultAlert, 2147483647);
   EXPECT_EQ(b.link.program(), Result::Stopped);
   EXPECT_EQ(b.op.texts, std::vector<std::string>{
-                            "Error Message: defaultAlert 2147483647 is out of range: it takes 0 to 9"});
+                            "Error Message: defaultAlert 2147483647 is out of range: it takes 0 to 10"});
   EXPECT_EQ(b.pager.record().reads, 0);
   EXPECT_EQ(b.pager.record().programs, 0);
 }

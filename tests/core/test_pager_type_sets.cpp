@@ -33,6 +33,9 @@ const FamilyCase kFamilies[] = {
     {20, {179, 180}, [](int t) { return inTypeSet(t, kFirmwareLineR0812); }},
     // The families whose programmed pagers are compared before a write.
     {-1, {145, 146, 147, 149, 150, 151, 152, 153, 177, 178, 179, 180}, [](int t) { return inTypeSet(t, kCompared); }},
+    // The types with the reminder duration and default alert lists of the Alert page.
+    {-1, {113, 116, 117, 120, 145, 146, 147, 149, 150, 151, 152, 153, 177, 178, 179, 180},
+     [](int t) { return inTypeSet(t, kReminderAlerts); }},
 };
 
 TEST(PagerTypeSets, NamedSetsAnswerAsTheNumberedFamilies) {

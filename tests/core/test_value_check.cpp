@@ -107,6 +107,9 @@ TEST(ValueCheck, AssignmentsFollowTheEditorsStoreRules) {
   // The default alerts keep their one-based copies.
   ASSERT_EQ(applySettingAssignment(codeplug, "defaultAlert", "9"), Result::Ok);
   EXPECT_EQ(store.get(Setting::defaultAlertTone), 10);
+  // "No Alert" is the last item of both default alert lists.
+  ASSERT_EQ(applySettingAssignment(codeplug, "defaultReminderAlert", "10"), Result::Ok);
+  EXPECT_EQ(store.get(Setting::defaultReminderAlertTone), 11);
   // Function letters are stored as the field shows them.
   ASSERT_EQ(applySettingAssignment(codeplug, "function01", "tnax"), Result::Ok);
   EXPECT_EQ(store.text(Setting::function01), "TNAX");
@@ -127,7 +130,7 @@ TEST(ValueCheck, TheStoreRefusesOnlyWhatTheImageCannotKeep) {
     EXPECT_EQ(checkStoredValues(codeplug.store), "alertFrequency -1 is out of range: it takes 0 to 6");
     codeplug.store.set(Setting::alertFrequency, 0);
     codeplug.store.set(Setting::defaultAlert, 2147483647);
-    EXPECT_EQ(checkStoredValues(codeplug.store), "defaultAlert 2147483647 is out of range: it takes 0 to 9");
+    EXPECT_EQ(checkStoredValues(codeplug.store), "defaultAlert 2147483647 is out of range: it takes 0 to 10");
     codeplug.store.set(Setting::defaultAlert, 0);
     codeplug.store.set(Setting::cpwPreamble_Scan_Bitnum, 65536);
     EXPECT_NE(checkStoredValues(codeplug.store), std::nullopt);

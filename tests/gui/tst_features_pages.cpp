@@ -128,9 +128,7 @@ class FeaturesPagesTest : public QObject {
   }
 
   void spinBoxesAndTabCaptionsFollowTheModel() {
-    auto* spin = new QSpinBox(f.window->pages()->widget(kAlertPage));
-    spin->setObjectName("cs_Long_Alert_Period_m");
-    f.window->editor().binding().attach(f.window->pages()->widget(kAlertPage));
+    auto* spin = f.control<QSpinBox>("cs_Long_Alert_Period_m");
     spin->setValue(7);
     QCOMPARE(model().view().text("cs_Long_Alert_Period_m"), std::string("7"));
     model().view().setText("cs_Long_Alert_Period_m", "12");

@@ -139,6 +139,10 @@ void decodeFlagBytes(DecodeContext& ctx, void (*afterTimeFlags)(DecodeContext&))
   s.set(Setting::manualDelete, bitOf(b077, 7));
   s.set(Setting::messageLocking, bitOf(b077, 6));
   s.set(Setting::realTimeClock, bitOf(b077, 5));
+  // The encoder writes both clock bits from realTimeClock; the copy the
+  // Alert check reads follows it, so that a codeplug whose bit 3 was never
+  // set does not lose its clock options on the first check.
+  s.set(Setting::realTimeClock2, bitOf(b077, 5));
   s.set(Setting::autoOnOff, bitOf(b077, 4));
   s.set(Setting::userChangableAlertMode, bitOf(b077, 2));
   s.set(Setting::userSelectableAlerts, bitOf(b077, 1));

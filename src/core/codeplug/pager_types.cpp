@@ -47,6 +47,7 @@ constexpr std::uint64_t AO = kAutoOnOffWithConverter;
 constexpr std::uint64_t DX = kDisplayExtras;
 constexpr std::uint64_t FD = kFirstModel;
 constexpr std::uint64_t KE = kKoreanEdition;
+constexpr std::uint64_t RA = kReminderAlerts;
 
 // Sorted by type code.
 constexpr std::array kTypes = {
@@ -60,24 +61,24 @@ constexpr std::array kTypes = {
     PagerTypeInfo{54, Layout::A, 1024, OL | EB | TW, 0},
     PagerTypeInfo{58, Layout::A, 1024, OL | EB | TB | SF | BP | TW, 0},
     PagerTypeInfo{112, Layout::B, 1024, OL | S6 | EB | SF | BP | TW, 0},
-    PagerTypeInfo{113, Layout::C, 2048, K2 | X | OL | S6 | DB | EB | SF | BP | TW, 0},
-    PagerTypeInfo{116, Layout::B, 1024, X | OL | S6 | EB | SF | BP | TW, 0},
-    PagerTypeInfo{117, Layout::C, 2048, K2 | X | OL | S6 | DB | EB | TB | SF | BP | TW, 0},
-    PagerTypeInfo{120, Layout::B, 1024, X | OL | S6 | EB | TB | SF | BP | TW, 0},
-    PagerTypeInfo{145, Layout::D, 2048, P | K2 | X | EN | NB | OP | V9 | CMP | SF | VB | SM | IO | IN | DL | AO | DX, 149},
-    PagerTypeInfo{146, Layout::D, 2048, K2 | X | EN | OP | V9 | CMP | SF | VB | IN | AO | DX, 0},
-    PagerTypeInfo{147, Layout::E, 2048, P | K2 | DF | X | EN | NB | CMP | SF | PT | IO | DL | AO | DX, 0},
-    PagerTypeInfo{149, Layout::D, 2048, P | K2 | X | EN | NB | OP | V9 | TB | CMP | SF | VB | SM | IO | IN | DL | AO | DX, 145},
-    PagerTypeInfo{150, Layout::D, 2048, K2 | X | EN | OP | V9 | TB | CMP | SF | VB | AO | DX, 0},
-    PagerTypeInfo{151, Layout::E, 2048, P | K2 | DF | X | EN | NB | TB | CMP | SF | PT | IO | IN | DL | AO | DX, 0},
-    PagerTypeInfo{152, Layout::F, 2048, P | R | K2 | DF | X | EN | NB | OP | CMP | SF | PT | IO | IN | DL | AB | BS | AO | DX, 153},
-    PagerTypeInfo{153, Layout::F, 2048, P | R | K2 | DF | X | EN | OP | TB | CMP | SF | PT | IO | IN | DL | AB | BS | AO | DX, 152},
+    PagerTypeInfo{113, Layout::C, 2048, K2 | X | OL | S6 | DB | EB | SF | BP | TW | RA, 0},
+    PagerTypeInfo{116, Layout::B, 1024, X | OL | S6 | EB | SF | BP | TW | RA, 0},
+    PagerTypeInfo{117, Layout::C, 2048, K2 | X | OL | S6 | DB | EB | TB | SF | BP | TW | RA, 0},
+    PagerTypeInfo{120, Layout::B, 1024, X | OL | S6 | EB | TB | SF | BP | TW | RA, 0},
+    PagerTypeInfo{145, Layout::D, 2048, P | K2 | X | EN | NB | OP | V9 | CMP | SF | VB | SM | IO | IN | DL | AO | DX | RA, 149},
+    PagerTypeInfo{146, Layout::D, 2048, K2 | X | EN | OP | V9 | CMP | SF | VB | IN | AO | DX | RA, 0},
+    PagerTypeInfo{147, Layout::E, 2048, P | K2 | DF | X | EN | NB | CMP | SF | PT | IO | DL | AO | DX | RA, 0},
+    PagerTypeInfo{149, Layout::D, 2048, P | K2 | X | EN | NB | OP | V9 | TB | CMP | SF | VB | SM | IO | IN | DL | AO | DX | RA, 145},
+    PagerTypeInfo{150, Layout::D, 2048, K2 | X | EN | OP | V9 | TB | CMP | SF | VB | AO | DX | RA, 0},
+    PagerTypeInfo{151, Layout::E, 2048, P | K2 | DF | X | EN | NB | TB | CMP | SF | PT | IO | IN | DL | AO | DX | RA, 0},
+    PagerTypeInfo{152, Layout::F, 2048, P | R | K2 | DF | X | EN | NB | OP | CMP | SF | PT | IO | IN | DL | AB | BS | AO | DX | RA, 153},
+    PagerTypeInfo{153, Layout::F, 2048, P | R | K2 | DF | X | EN | OP | TB | CMP | SF | PT | IO | IN | DL | AB | BS | AO | DX | RA, 152},
     PagerTypeInfo{158, Layout::G, 2048, I | K2 | SF | BS | AO, 159},
     PagerTypeInfo{159, Layout::G, 2048, I | K2 | SF | BS | AO, 158},
-    PagerTypeInfo{177, Layout::H, 4096, P | R | K4 | DF | X | EN | NM | KP | NB | V9 | CMP | SF | L5 | PT | AS | IO | IN | DL | AB | BS | AO | DX, 178},
-    PagerTypeInfo{178, Layout::H, 4096, P | R | K4 | DF | X | EN | NM | KP | NB | V9 | TB | CMP | SF | L5 | PT | IO | IN | DL | AB | BS | AO | DX, 177},
-    PagerTypeInfo{179, Layout::H, 4096, P | R | K4 | DF | X | EN | NM | KP | NB | V9 | CMP | SF | L12 | PT | SI | IO | IN | DL | AB | DX, 180},
-    PagerTypeInfo{180, Layout::H, 4096, P | R | K4 | DF | X | EN | NM | KP | NB | V9 | TB | CMP | SF | L12 | PT | IO | IN | DL | AB | DX, 179},
+    PagerTypeInfo{177, Layout::H, 4096, P | R | K4 | DF | X | EN | NM | KP | NB | V9 | CMP | SF | L5 | PT | AS | IO | IN | DL | AB | BS | AO | DX | RA, 178},
+    PagerTypeInfo{178, Layout::H, 4096, P | R | K4 | DF | X | EN | NM | KP | NB | V9 | TB | CMP | SF | L5 | PT | IO | IN | DL | AB | BS | AO | DX | RA, 177},
+    PagerTypeInfo{179, Layout::H, 4096, P | R | K4 | DF | X | EN | NM | KP | NB | V9 | CMP | SF | L12 | PT | SI | IO | IN | DL | AB | DX | RA, 180},
+    PagerTypeInfo{180, Layout::H, 4096, P | R | K4 | DF | X | EN | NM | KP | NB | V9 | TB | CMP | SF | L12 | PT | IO | IN | DL | AB | DX | RA, 179},
 };
 
 static_assert(std::is_sorted(kTypes.begin(), kTypes.end(),

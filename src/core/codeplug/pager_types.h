@@ -59,6 +59,7 @@ enum TypeSet : std::uint64_t {
   kDisplayExtras = 1ULL << 38,              // More Features: default zoom, time format, turn on, duty source
   kFirstModel = 1ULL << 39,                 // the first model: its contrast list and LCD control, no end-of-message character, Set Time & Alarm kept as Set Time
   kKoreanEdition = 1ULL << 40,              // Korean start-up texts, no canned messages, zoom only with memory retention
+  kReminderAlerts = 1ULL << 41,             // Alert: "30 sec" alerts, the reminder duration and default alert lists, chirp reminders chirp by default
 };
 
 struct PagerTypeInfo {

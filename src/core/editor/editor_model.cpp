@@ -16,12 +16,14 @@ EditorModel::EditorModel(Codeplug& codeplug, Operator& op)
       dispatcher_(view_, context_),
       codePages_(codeplug.store, view_, context_, op),
       promptPages_(codeplug, view_, context_, op),
+      alertPage_(codeplug.store, view_, context_, op),
       featuresPage_(codeplug.store, view_, context_, op),
       moreFeaturesPage_(codeplug.store, view_, context_, op, featuresPage_),
       passwordPage_(codeplug, view_, context_, op) {
   context_.firmwareFlags = &codeplug.pager.firmwareFlags;
   for (int page = kGeneralPage; page <= 4; ++page) dispatcher_.setHandler(page, &codePages_);
   for (int page = kFirstPromptPage; page <= kLastSourcePage; ++page) dispatcher_.setHandler(page, &promptPages_);
+  dispatcher_.setHandler(kAlertPage, &alertPage_);
   dispatcher_.setHandler(kFeaturesPage, &featuresPage_);
   dispatcher_.setHandler(kMoreFeaturesPage, &moreFeaturesPage_);
   dispatcher_.setHandler(kPasswordPage, &passwordPage_);

@@ -3,6 +3,7 @@
 // editor state, the generic field dispatch and the routines of each page.
 // The routines of every page built so far are registered here.
 #include "codeplug/codeplug.h"
+#include "editor/alert_page.h"
 #include "editor/code_pages.h"
 #include "editor/editor_context.h"
 #include "editor/editor_view.h"
@@ -26,6 +27,7 @@ class EditorModel {
   FieldDispatcher& dispatcher() { return dispatcher_; }
   CodePages& codePages() { return codePages_; }
   PromptPages& promptPages() { return promptPages_; }
+  AlertPage& alertPage() { return alertPage_; }
   FeaturesPage& featuresPage() { return featuresPage_; }
   MoreFeaturesPage& moreFeaturesPage() { return moreFeaturesPage_; }
   PasswordPage& passwordPage() { return passwordPage_; }
@@ -71,6 +73,7 @@ class EditorModel {
   FieldDispatcher dispatcher_;
   CodePages codePages_;
   PromptPages promptPages_;
+  AlertPage alertPage_;
   FeaturesPage featuresPage_;
   MoreFeaturesPage moreFeaturesPage_;
   PasswordPage passwordPage_;

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 
 namespace kpps::pages {
 namespace {
@@ -77,6 +78,13 @@ QComboBox* list(QWidget* parent, const QString& name, int chars) {
 
 QCheckBox* check(QWidget* parent, const QString& name, const QString& caption) {
   return named(new QCheckBox(caption, parent), name);
+}
+
+QSpinBox* spin(QWidget* parent, const QString& name, int low, int high) {
+  auto* s = named(new QSpinBox(parent), name);
+  s->setRange(low, high);
+  s->setFixedWidth(widthOf(s, 3) + 24);  // three digits and the arrows
+  return s;
 }
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption) {

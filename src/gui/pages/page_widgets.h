@@ -11,6 +11,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 class QWidget;
 
 namespace kpps::pages {
@@ -31,6 +32,8 @@ QLineEdit* readOnlyEdit(QWidget* parent, const QString& name, int chars);
 // A drop-down list; its items come from the editor.
 QComboBox* list(QWidget* parent, const QString& name, int chars);
 QCheckBox* check(QWidget* parent, const QString& name, const QString& caption);
+// A spin edit from `low` to `high`.
+QSpinBox* spin(QWidget* parent, const QString& name, int low, int high);
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption);
 QGroupBox* group(QWidget* parent, const QString& name, const QString& title);
 
