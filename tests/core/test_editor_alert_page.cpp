@@ -49,7 +49,8 @@ class EditorAlertPage : public test::EditorFixture {
                       Setting::userChangableAlertMode, Setting::userSelectableAlerts,
                       Setting::programmablePleasingAlert, Setting::enableMaildropAlert, Setting::manualAlertReset,
                       Setting::oorAlert, Setting::vibrator, Setting::lowCellAlert, Setting::silentRFProgramming,
-                      Setting::keyChirp, Setting::std4RepeatPeriod, Setting::std4PulseDuration, Setting::allowOff})
+                      Setting::keyChirp, Setting::std4RepeatPeriod, Setting::std4PulseDuration, Setting::allowOff,
+                      Setting::rfProgramming})  // Silent OTA stays on only with OTA programming on
       store.set(s, 1);
     store.set(Setting::reminderAlertInterval, 2);
     store.set(Setting::reminderAlertTimeout, 5);
