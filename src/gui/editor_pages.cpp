@@ -18,6 +18,7 @@
 #include "pages/code_page.h"
 #include "pages/features_pages.h"
 #include "pages/general_page.h"
+#include "pages/password_page.h"
 #include "pages/prompt_pages.h"
 
 namespace kpps {
@@ -71,6 +72,7 @@ EditorPages::EditorPages(QMainWindow& window, QTabWidget& pages, Codeplug& codep
   pages::buildPromptPage2(pages.widget(kFirstPromptPage + 1));
   pages::buildSourcePage(pages.widget(kFirstPromptPage + 2), 1);
   pages::buildSourcePage(pages.widget(kLastSourcePage), 9);
+  pages::buildPasswordPage(pages.widget(kPasswordPage));
   pages::buildFeaturesPage(pages.widget(kFeaturesPage));
   pages::buildMoreFeaturesPage(pages.widget(kMoreFeaturesPage));
   fitTabs(pages);
@@ -112,6 +114,9 @@ EditorPages::EditorPages(QMainWindow& window, QTabWidget& pages, Codeplug& codep
       model_->codePages().inventoryFollowClicked();
       binding_->redraw();
     });
+  // "Set user password.": the key-sequence dialog, once the click is over.
+  if (auto* setUserPassword = qobject_cast<QPushButton*>(binding_->control("BitBtn1")))
+    connect(setUserPassword, &QPushButton::clicked, this, [this] { model_->passwordPage().setUserPasswordClicked(); });
 }
 
 EditorPages::~EditorPages() = default;

@@ -13,6 +13,7 @@
 
 #include "codeplug/codeplug.h"
 #include "dialogs.h"
+#include "dialogs/user_password_dialog.h"
 #include "app/persisted_settings_store.h"
 #include "audio/tone_player.h"
 #include "editor_pages.h"
@@ -72,6 +73,7 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
   pages_ = createPageControl(this);
   setCentralWidget(pages_);
   editor_ = std::make_unique<EditorPages>(*this, *pages_, *codeplug_, operator_);
+  operator_.setDialogOpener(PageDialog::UserPasswordKeyboard, [this] { editUserPassword(*editor_, this); });
   statusBar_ = new MainStatusBar(this);
   setStatusBar(statusBar_);
   connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::updateGaugeVisibility);

@@ -301,6 +301,12 @@ TEST(KppsEdit, PageSettingsFollowTheirPagesRules) {
       {"'setAlarmPrompt=wake up'", 0, "", "\"setAlarmPrompt\": \"WAKE UP\","},
       {"showSource=1 source1Prompt=Dispatch", 0, "", "\"source1Prompt\": \"DISPATCH\","},
       {"'setAlarmPrompt=a(b'", 1, "kpps: setAlarmPrompt does not take '(': its field refuses it", ""},
+      {"'downloadPassword=abc 123'", 0, "", "\"downloadPassword\": \"ABC 123"},
+      {"securityLevel=1", 0, "kpps: note: Please record your password. Press OK button to continue",
+       "\"securityLevel\": 1,"},
+      {"otaGroupPassword=GROUP1", 0, "kpps: warning -100: WARNING: To activate this field", "\"otaGroupPassword\": \"GROUP1"},
+      {"rfProgramming=1 silentRFProgramming=1", 0, "", "\"silentRFProgramming\": 1,"},
+      {"cpwFc_Pswd_Timeout_h=2", 0, "", "\"cpwFc_Pswd_Timeout\": 7500,"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.assignments);

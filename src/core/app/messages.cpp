@@ -257,6 +257,10 @@ MessageText informationBox(std::string text) {
 
 MessageText exitQuestion() { return {"WARNING", "Are you sure exit to WINDOWS ?", MessageIcon::Warning}; }
 
+MessageText recordPasswordReminder() {
+  return {"successfully", "Please record your password.\nPress OK button to continue", MessageIcon::Information};
+}
+
 bool confirmationDefaultsToNo(int code) {
   const ConfirmationEntry* entry = confirmationEntry(code);
   return entry && entry->noIsDefault;

@@ -38,6 +38,10 @@ MessageText informationBox(std::string text);
 // The question before the program closes; No is its default button.
 MessageText exitQuestion();
 
+// The reminder to record the download password of a pager at the maximum
+// security level (caption "successfully", information icon).
+MessageText recordPasswordReminder();
+
 // "08.12.00": a layout version as three two-digit numbers, for -93.
 std::string layoutVersionText(int major, int minor, int sub);
 

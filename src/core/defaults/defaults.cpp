@@ -85,11 +85,12 @@ constexpr std::array kNumberDefaults = {
     NumberDefault{S::synth2IfOffsetHz, kDefaultSynthIfOffsetHz}, NumberDefault{S::synth2ChannelStepHz, kDefaultSynthChannelStepHz},
     NumberDefault{S::synth2InjectionSide, 0}, NumberDefault{S::synth2Type, 0},
     NumberDefault{S::supportDualFreq, 0}, NumberDefault{S::dualFreqMenu, 0}, NumberDefault{S::dualFreqValue, 2},
-    // User key password
-    NumberDefault{S::keyPasswordLengthCode, 0}, NumberDefault{S::keyPasswordPattern, 0},
-    NumberDefault{S::keyPasswordTimeout1, 300}, NumberDefault{S::keyPasswordTimeout2, 300},
-    NumberDefault{S::keyPasswordExtra1, 0}, NumberDefault{S::keyPasswordExtra2, 5},
-    NumberDefault{S::keyPasswordExtra3, 0},
+    // User key password: two keys (length code 0, key pattern 0) and a
+    // timeout of 300 s, in the settings the encoder writes.
+    NumberDefault{S::cpwFc_Password_Len, 2}, NumberDefault{S::cpwFc_Password_LenCode, 0},
+    NumberDefault{S::cpwFc_Password_Bits, 0}, NumberDefault{S::cpwFc_Pswd_Timeout, 300},
+    NumberDefault{S::keyPasswordTimeout2, 300}, NumberDefault{S::keyPasswordExtra1, 0},
+    NumberDefault{S::keyPasswordExtra2, 5}, NumberDefault{S::keyPasswordExtra3, 0},
 };
 
 // Alert defaults of the types that have reminder and default alert tones.
@@ -150,7 +151,7 @@ void loadDefaultSettings(Codeplug& codeplug, int pagerType) {
   for (int n = 0; n < 16; ++n) store.setText(nthSetting(S::extraCode17, n), "       ");
   store.setText(S::code01, "1234567");
   store.setText(S::pleasingAlertTune, "E9E9E9E9E9E9E9E9E9E9E9E9E9E9E9E9");
-  store.setText(S::keyPasswordKeys, std::string(8, '\0'));
+  store.setText(S::cpwFc_Password, "00");  // the two keys of pattern 0: Left, Left
   if (inTypeSet(pagerType, kExtended) || codeplug.converterMode) applyNumbers(store, kToneDefaults);
   if (pagerType == 32) store.set(S::maildropMessageNotebook, 0);
   store.set(S::personalMemorySizeCode, personalMemoryCodeFor(store));

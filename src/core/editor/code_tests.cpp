@@ -60,6 +60,12 @@ bool otaCapableCodeExists(const SettingsStore& store, const EditorContext& conte
   return false;
 }
 
+bool groupOrMailDropTypeExists(const SettingsStore& store, const EditorContext& context) {
+  for (int n = 1; n <= applicableCodeCount(store, context); ++n)
+    if (typeOf(store, n) != kIndividual) return true;
+  return false;
+}
+
 CodeLetters codeLetters(const SettingsStore& store, const EditorContext& context) {
   CodeLetters letters;
   for (int n = 1; n <= applicableCodeCount(store, context); ++n) {

@@ -31,6 +31,10 @@ bool allCodesNumeric(const SettingsStore& store, const EditorContext& context);
 // "X": a code that can carry over-the-air programming.
 bool otaCapableCodeExists(const SettingsStore& store, const EditorContext& context);
 
+// An applicable code of type Group or Mail Drop, whatever its code text:
+// what a group OTA password needs to be of use.
+bool groupOrMailDropTypeExists(const SettingsStore& store, const EditorContext& context);
+
 // The function letters the present applicable codes use; codes 15 and 16
 // count only when they are personal codes.
 struct CodeLetters {

@@ -9,12 +9,6 @@
 #include "app/messages.h"
 
 namespace kpps {
-namespace {
-
-const MessageText kRecordPasswordReminder{"successfully", "Please record your password.\nPress OK button to continue",
-                                          MessageIcon::Information};
-
-}  // namespace
 
 EditorModel::EditorModel(Codeplug& codeplug, Operator& op)
     : codeplug_(codeplug),
@@ -23,12 +17,14 @@ EditorModel::EditorModel(Codeplug& codeplug, Operator& op)
       codePages_(codeplug.store, view_, context_, op),
       promptPages_(codeplug, view_, context_, op),
       featuresPage_(codeplug.store, view_, context_, op),
-      moreFeaturesPage_(codeplug.store, view_, context_, op, featuresPage_) {
+      moreFeaturesPage_(codeplug.store, view_, context_, op, featuresPage_),
+      passwordPage_(codeplug, view_, context_, op) {
   context_.firmwareFlags = &codeplug.pager.firmwareFlags;
   for (int page = kGeneralPage; page <= 4; ++page) dispatcher_.setHandler(page, &codePages_);
   for (int page = kFirstPromptPage; page <= kLastSourcePage; ++page) dispatcher_.setHandler(page, &promptPages_);
   dispatcher_.setHandler(kFeaturesPage, &featuresPage_);
   dispatcher_.setHandler(kMoreFeaturesPage, &moreFeaturesPage_);
+  dispatcher_.setHandler(kPasswordPage, &passwordPage_);
 }
 
 void EditorModel::showCodeplug() {
@@ -53,7 +49,7 @@ void EditorModel::showAllPages() {
 
 void EditorModel::remindToRecordPassword(int page) {
   if (page == kPasswordPage && codeplug_.store.get(Setting::securityLevel) != 0)
-    operator_.showBox(kRecordPasswordReminder);
+    operator_.showBox(recordPasswordReminder());
 }
 
 int EditorModel::setToDefaults(int page) {

@@ -9,6 +9,7 @@
 #include "editor/features_page.h"
 #include "editor/field_dispatch.h"
 #include "editor/more_features_page.h"
+#include "editor/password_page.h"
 #include "editor/prompt_pages.h"
 #include "app/operator.h"
 
@@ -27,6 +28,7 @@ class EditorModel {
   PromptPages& promptPages() { return promptPages_; }
   FeaturesPage& featuresPage() { return featuresPage_; }
   MoreFeaturesPage& moreFeaturesPage() { return moreFeaturesPage_; }
+  PasswordPage& passwordPage() { return passwordPage_; }
   SettingsStore& store() { return codeplug_.store; }
 
   // Registers the routines of another page (5 to 12).
@@ -71,6 +73,7 @@ class EditorModel {
   PromptPages promptPages_;
   FeaturesPage featuresPage_;
   MoreFeaturesPage moreFeaturesPage_;
+  PasswordPage passwordPage_;
 };
 
 }  // namespace kpps

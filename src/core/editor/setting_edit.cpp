@@ -12,6 +12,7 @@
 #include "editor/code_rules.h"
 #include "editor/entry_filters.h"
 #include "editor/field_table.h"
+#include "editor/user_password_keys.h"
 #include "settings/value_check.h"
 
 namespace kpps {
@@ -41,8 +42,14 @@ std::string_view withoutTrailingBlanks(std::string_view text) {
   return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
 }
 
+bool isTimeoutPart(Setting s) {
+  return s == Setting::cpwFc_Pswd_Timeout_h || s == Setting::cpwFc_Pswd_Timeout_m || s == Setting::cpwFc_Pswd_Timeout_s;
+}
+
 // Whether a saved and reloaded value is the edited one.
 bool sameValue(Setting setting, const SettingsStore& edited, const SettingsStore& back) {
+  // The image keeps the password timeout in seconds, not its three fields.
+  if (isTimeoutPart(setting)) setting = Setting::cpwFc_Pswd_Timeout;
   if (!isTextKind(settingInfo(setting).kind)) return edited.get(setting) == back.get(setting);
   if (isCodeSetting(setting)) {
     long a = -1, b = -1;
@@ -128,11 +135,6 @@ std::optional<std::size_t> itemsForPagerType(const Codeplug& codeplug, Setting s
   return std::nullopt;
 }
 
-bool isTimeoutPart(Setting s) {
-  return s == Setting::cpwFc_Pswd_Timeout_h || s == Setting::cpwFc_Pswd_Timeout_m || s == Setting::cpwFc_Pswd_Timeout_s;
-}
-
-constexpr long kMaxPasswordTimeout = 43200;  // 12 hours
 
 // The password page's store rule: the timeout in seconds from its hours,
 // minutes and seconds (the parts not given keep their share of the stored
@@ -146,7 +148,7 @@ int storePasswordTimeout(SettingsStore& store, Setting part, std::string_view te
   if (part == Setting::cpwFc_Pswd_Timeout_m) minutes = value;
   if (part == Setting::cpwFc_Pswd_Timeout_s) seconds = value;
   const long total = hours * 3600 + minutes * 60 + seconds;
-  if (total > kMaxPasswordTimeout)
+  if (total > kMaxUserPasswordTimeout)
     return refuse(refusal, std::string(settingInfo(part).name) + " " + std::string(text) + " makes a password timeout of " +
                                std::to_string(total) + " seconds: it takes at most 12 hours (43200 seconds)");
   store.set(Setting::cpwFc_Pswd_Timeout, int(total));

@@ -42,6 +42,7 @@ inline constexpr std::string_view kOnOffDutyHeading = "lb_onOffDuty";
 inline constexpr std::array kNewAlertHeadings = {"lb_fixAlert", "lb_interruptVib", "lb_crescendo",
                                                  "lb_alertMode", "lb_alertPattern"};
 inline constexpr std::string_view kSourceHeading = "lb_sources";
+inline constexpr std::string_view kKeySelectorHeading = "lb_Decryptkey";
 
 // Alert and More Features controls switched by the General page options.
 inline constexpr std::array kOutOfRangeControls = {"lb_OutOfRangeSource", "cb_OutOfRangeSource"};

@@ -92,7 +92,7 @@ QGroupBox* sourceRows(QWidget* page, int codePage) {
   const int modes = 1, patterns = modes + kSources, keys = patterns + kSources;
   g->addWidget(heading(box, pageName("lb_alertMode", codePage), "Alert Mode"), 0, modes, 1, kSources);
   g->addWidget(heading(box, pageName("lb_alertPattern", codePage), "Alert Pattern"), 0, patterns, 1, kSources);
-  auto* keyHeading = heading(box, pageName("lb_Decryptkey", codePage), "Encryption key");
+  auto* keyHeading = heading(box, named(view::pageLabel(view::kKeySelectorHeading, codePage)), "Encryption key");
   g->addWidget(keyHeading, 0, keys, 1, kSources);
 
   for (int i = 0; i < kCodesPerPage; ++i) {
