@@ -1,10 +1,16 @@
 // The tone preview: the samples the generator makes, and the player in the
 // window, which never holds up the event loop and says so in the status bar
-// when there is no sound device (as on a build machine without audio).
+// when there is no sound device. Where pulseaudio is installed and no sound
+// server is named, the test starts one of its own with a null sink and the
+// tones play into it; ctest runs it once more with no server to reach.
 #include <QAudioSink>
 #include <QComboBox>
 #include <QLabel>
+#include <QFile>
 #include <QMediaDevices>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
@@ -53,16 +59,57 @@ int signChanges(const std::vector<qint16>& s, std::size_t from, std::size_t to) 
 
 qint64 samplesIn(int ms) { return qint64(ms) * kRate / 1000; }
 
+// A sound server of the test's own whose only output is a null sink.
+class PrivateSoundServer {
+ public:
+  ~PrivateSoundServer() {
+    if (process_.state() == QProcess::NotRunning) return;
+    process_.terminate();
+    if (!process_.waitForFinished(3000)) process_.kill();
+    process_.waitForFinished(1000);
+  }
+
+  // Starts it and names it to this process; false when there is no
+  // pulseaudio or a server is named already.
+  bool start() {
+    const QString program = QStandardPaths::findExecutable("pulseaudio");
+    if (program.isEmpty() || qEnvironmentVariableIsSet("PULSE_SERVER") || !dir_.isValid()) return false;
+    const QString socket = dir_.filePath("native");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", dir_.path());
+    env.insert("HOME", dir_.path());
+    process_.setProcessEnvironment(env);
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start(program, {"-n", "--daemonize=no", "--exit-idle-time=30", "--log-level=error", "--use-pid-file=no",
+                             "--disallow-exit", "--disable-shm=yes", "-L",
+                             "module-native-protocol-unix auth-anonymous=1 socket=" + socket, "-L",
+                             "module-null-sink sink_name=kpps_tone_test"});
+    if (!process_.waitForStarted(5000)) return false;
+    for (int i = 0; i < 100 && !QFile::exists(socket); ++i) QTest::qWait(100);
+    if (!QFile::exists(socket)) return false;
+    qputenv("PULSE_SERVER", ("unix:" + socket).toLocal8Bit());
+    return true;
+  }
+
+ private:
+  QTemporaryDir dir_;
+  QProcess process_;
+};
+
 }  // namespace
 
 class TonePlayerTest : public QObject {
   Q_OBJECT
   EditorFixture f;
+  PrivateSoundServer server;
 
   bool hasSound() const { return !QMediaDevices::defaultAudioOutput().isNull(); }
   QString activity() const { return f.window->mainStatusBar()->panel(0)->text(); }
 
  private slots:
+  void initTestCase() {
+    if (server.start()) qInfo("playing into a null sink of a sound server of our own");
+  }
   void cleanup() { f.window.reset(); }
 
   void generatorSoundsEachToneAndRest() {
@@ -120,6 +167,14 @@ class TonePlayerTest : public QObject {
       QTRY_COMPARE(player->findChildren<QAudioSink*>().size(), qsizetype(1));
       player->stop();
       QVERIFY(!player->isPlaying());
+
+      // A short tune plays to its end and lets the sink go.
+      QSignalSpy finished(player, &TonePlayer::finished);
+      f.window->op().playTones({{1300, 100}, {0, 50}, {800, 100}});
+      QTRY_VERIFY_WITH_TIMEOUT(!player->isPlaying(), 10000);
+      QCOMPARE(finished.size(), 1);
+      QTRY_VERIFY(player->findChildren<QAudioSink*>().isEmpty());
+      QVERIFY(f.dialogs->shown.empty());
     } else {
       qInfo("no sound device: the status bar says so and the window goes on");
       QVERIFY(!player->isPlaying());
