@@ -13,6 +13,7 @@
 
 #include "codeplug/codeplug.h"
 #include "dialogs.h"
+#include "dialogs/pleasing_alert_dialog.h"
 #include "dialogs/user_password_dialog.h"
 #include "app/persisted_settings_store.h"
 #include "audio/tone_player.h"
@@ -74,6 +75,7 @@ MainWindow::MainWindow(std::unique_ptr<Dialogs> dialogs, QWidget* parent)
   setCentralWidget(pages_);
   editor_ = std::make_unique<EditorPages>(*this, *pages_, *codeplug_, operator_);
   operator_.setDialogOpener(PageDialog::UserPasswordKeyboard, [this] { editUserPassword(*editor_, this); });
+  operator_.setDialogOpener(PageDialog::PleasingAlertEditor, [this] { editPleasingAlert(*editor_, operator_, this); });
   statusBar_ = new MainStatusBar(this);
   setStatusBar(statusBar_);
   connect(pages_, &QTabWidget::currentChanged, this, &MainWindow::updateGaugeVisibility);

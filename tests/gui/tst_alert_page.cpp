@@ -1,22 +1,89 @@
 // The Alert page in the window: its lists under their names and captions,
 // "Disable All Alerts" shutting the page and turning the options off when
 // the page is left, the reminder warning that does not keep the operator on
-// the page, and the long alert duration of format 9 codeplugs.
+// the page, the long alert duration of format 9 codeplugs, and the pleasing
+// alert editor: opened by choosing "Custom", Abort and Default inside it,
+// Done closing it for good, and a custom tune written to a virtual pager.
+#include <memory>
+
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 
+#include "dialogs/pleasing_alert_dialog.h"
 #include "editor_fixture.h"
 #include "editor_pages.h"
+#include "modal_dialog.h"
+#include "pager_commands.h"
 
 #ifndef Q_MOC_RUN
 #include "app/messages.h"
+#include "codec/codec.h"
+#include "codeplug/band_split.h"
 #include "editor/editor_model.h"
+#include "link/exchange.h"
+#include "virtual_pager.h"
 #endif
 
 using namespace kpps;
 using namespace kpps::test;
+
+namespace {
+
+constexpr char kCustomTune[] = "E9E9E95F0102030405060708090A0B0C";
+// 1300 Hz three times, a rest, twelve notes of 800 Hz; the upper bits of the default notes kept.
+constexpr char kComposedTune[] = "E9E9E9E0E4E4E4E4E4E4E4E4E4E4E4E4";
+
+// A programmed type-177 pager: the factory defaults at 152.4 MHz with code 1 set.
+std::unique_ptr<sim::VirtualPager> startPager() {
+  Codeplug codeplug;
+  codeplug.image.setPagerType(177);
+  codeplug.image.at(head::kPagerType) = 177;
+  codeplug.image.at(head::kVersion) = kOwnVersionBytes[0];
+  codeplug.image.at(head::kVersion + 1) = kOwnVersionBytes[1];
+  loadDefaultSettings(codeplug, 177);
+  SettingsStore& store = codeplug.store;
+  store.setText(Setting::frequency, "152.40000");
+  store.setText(Setting::frequency2, "152.40000");
+  store.set(Setting::freqBand, bandOfFrequency(152'400'000));
+  store.setText(Setting::code01, "0001000");
+  store.setText(Setting::function01, "AAAA");
+  store.set(Setting::codeType01, 0);
+  if (encodeImage(codeplug) != Result::Ok) qFatal("the test codeplug does not encode");
+  std::vector<Byte> image(codeplug.image.all().begin(), codeplug.image.all().begin() + codeplug.image.size());
+  image.back() = 0;
+  image.back() = Byte(0xFF - sum8(image));
+  sim::PagerConfig config;
+  config.pagerType = 177;
+  config.image = image;
+  config.storeTime = Millis{50};
+  auto pager = std::make_unique<sim::VirtualPager>(config);
+  std::string error;
+  if (!pager->start(error)) qFatal("virtual pager: %s", error.c_str());
+  return pager;
+}
+
+// The pager's image decoded as a read decodes it.
+std::unique_ptr<Codeplug> decoded(const sim::VirtualPager& pager) {
+  auto codeplug = std::make_unique<Codeplug>();
+  const std::vector<Byte> bytes = pager.image();
+  std::copy(bytes.begin(), bytes.end(), codeplug->image.all().begin());
+  codeplug->image.setPagerType(177);
+  loadDefaultSettings(*codeplug, 177);
+  if (decodeImage(*codeplug) != Result::Ok) qWarning("the pager's image does not decode");
+  return codeplug;
+}
+
+// Chooses a note's tone as the operator does.
+void chooseNote(TFmPleasingAlert& editor, int note, int tone) {
+  auto* list = childOf<QComboBox>(editor, qPrintable(QString("cb_pleasingAlertFreq%1").arg(note)));
+  list->setCurrentIndex(tone);
+  emit list->activated(tone);
+}
+
+}  // namespace
 
 class AlertPageTest : public QObject {
   Q_OBJECT
@@ -37,6 +104,22 @@ class AlertPageTest : public QObject {
     f.clickTab(kAlertPage);
     QCOMPARE(f.page(), kAlertPage);
   }
+
+  std::string tune() { return store().text(Setting::pleasingAlertTune); }
+
+  // The Alert page showing "Default" with user selectable alerts and `tuneText`.
+  void showDefaultPleasingAlert(const char* tuneText) {
+    store().set(Setting::userSelectableAlerts, 1);
+    store().set(Setting::disableAllAlerts, 0);
+    store().set(Setting::deafPager, 0);
+    store().set(Setting::programmablePleasingAlert, 0);
+    store().setText(Setting::pleasingAlertTune, tuneText);
+    model().showAllPages();
+    f.window->editor().binding().redraw();
+    showAlertPage();
+  }
+
+  bool editorOpen() const { return !f.window->findChildren<TFmPleasingAlert*>().isEmpty(); }
 
  private slots:
   void init() {
@@ -117,6 +200,97 @@ class AlertPageTest : public QObject {
     QCOMPARE(minutes->value(), 60);
   }
 
+  void theEditorOpensOnCustomAndClosesForGood() {
+    showDefaultPleasingAlert(kCustomTune);
+    struct Seen {
+      QString title;
+      QStringList buttons;
+      int tones = 0;
+      int note3 = -2;
+      std::string afterNote, afterAbort, afterDefault;
+      int note3AfterAbort = -2;
+      bool openAfterAbort = false;
+      bool done = false;
+    };
+    auto seen = std::make_shared<Seen>();
+    whenModal<TFmPleasingAlert>([this, seen](TFmPleasingAlert& editor) {
+      seen->title = editor.windowTitle();
+      for (const char* name : {"alertBtn1", "alertBtn2", "alertBtn3", "alertBtn4"})
+        seen->buttons << childOf<QPushButton>(editor, name)->text();
+      auto* note3 = childOf<QComboBox>(editor, "cb_pleasingAlertFreq3");
+      seen->tones = note3->count();
+      seen->note3 = note3->currentIndex();
+      chooseNote(editor, 3, 9);  // "1300 Hz"
+      seen->afterNote = tune();
+      QTest::keyClick(&editor, Qt::Key_Escape);
+      seen->afterAbort = tune();
+      seen->note3AfterAbort = note3->currentIndex();
+      seen->openAfterAbort = editor.isVisible();
+      childOf<QPushButton>(editor, "alertBtn3")->click();  // "F6 Default"
+      seen->afterDefault = tune();
+      QTest::keyClick(&editor, Qt::Key_F10);
+      seen->done = true;
+    });
+    choose("cb_programmablePleasingAlert", 1);
+    QCOMPARE(f.dialogs->lastText(), QString("Test When Alert Combo Change"));
+    QCOMPARE(f.dialogs->lastCaption(), QString("INFORMATION"));
+    QTRY_VERIFY(seen->done);
+
+    QCOMPARE(seen->title, QString("Programmable Pleasing Alert"));
+    QCOMPARE(seen->buttons, QStringList({"ALT-A Play", "ESC Abort", "F6 Default", "F10 Done"}));
+    QCOMPARE(seen->tones, 25);
+    QCOMPARE(seen->note3, -1);  // tone bits 31 name no tone
+    QCOMPARE(seen->afterNote, std::string("E9E9E9490102030405060708090A0B0C"));  // upper bits 010 kept
+    QCOMPARE(seen->afterAbort, std::string(kCustomTune));
+    QCOMPARE(seen->note3AfterAbort, -1);
+    QVERIFY(seen->openAfterAbort);
+    QCOMPARE(seen->afterDefault, std::string("E9E9E9E9E9E9E9E9E9E9E9E9E9E9E9E9"));
+
+    // Done closed it for good: the store that follows and the focus coming
+    // back to the list open nothing again.
+    QTRY_VERIFY(!editorOpen());
+    QTest::qWait(200);
+    QVERIFY(!editorOpen());
+    QCOMPARE(store().get(Setting::programmablePleasingAlert), 1);
+    QCOMPARE(tune(), std::string("E9E9E9E9E9E9E9E9E9E9E9E9E9E9E9E9"));
+    QVERIFY(f.window->isWindowModified() || f.window->windowTitle().endsWith(" *"));
+  }
+
+  void aComposedTuneReachesThePager() {
+    f.press(Qt::Key_F10);
+    LinkTimings timings;
+    timings.storeCompletion2048 = Millis{150};
+    timings.storeCompletion4096 = Millis{150};
+    f.window->pagerCommands().setLinkTimings(timings);
+    auto pager = startPager();
+    f.useLine(pager->portPath());
+    f.press(Qt::Key_F3);
+    QVERIFY2(f.dialogs->shown.empty(), qPrintable(f.dialogs->lastText()));
+    QTRY_VERIFY(!f.window->progressWindow());
+    showAlertPage();
+    QCOMPARE(f.control<QComboBox>("cb_programmablePleasingAlert")->currentIndex(), 0);
+
+    auto done = std::make_shared<bool>(false);
+    whenModal<TFmPleasingAlert>([done](TFmPleasingAlert& editor) {
+      for (int note = 0; note < 16; ++note) chooseNote(editor, note, note < 3 ? 9 : note == 3 ? 0 : 4);
+      childOf<QPushButton>(editor, "alertBtn4")->click();
+      *done = true;
+    });
+    choose("cb_programmablePleasingAlert", 1);
+    QTRY_VERIFY(*done);
+    QTRY_VERIFY(!editorOpen());
+    QCOMPARE(tune(), std::string(kComposedTune));
+
+    f.dialogs->shown.clear();
+    f.press(Qt::Key_F2);
+    bool success = false;
+    for (const MessageText& m : f.dialogs->shown) success = success || m.text == "Success!!";
+    QVERIFY2(success, qPrintable(f.dialogs->lastText()));
+    const auto written = decoded(*pager);
+    QCOMPARE(written->store.get(Setting::programmablePleasingAlert), 1);
+    QCOMPARE(written->store.text(Setting::pleasingAlertTune), std::string(kComposedTune));
+  }
+
   // A picture of the page of a type-177 codeplug, written when
   // KPPS_SCREENSHOT_DIR names a folder.
   void pagePictures() {
@@ -131,6 +305,17 @@ class AlertPageTest : public QObject {
     const QPixmap picture = f.window->grab();
     QVERIFY(!picture.isNull());
     if (!folder.isEmpty()) QVERIFY(picture.save(QDir(folder).filePath("page-alert.png")));
+
+    // The pleasing alert editor with a composed tune.
+    showDefaultPleasingAlert(kComposedTune);
+    auto taken = std::make_shared<bool>(false);
+    whenModal<TFmPleasingAlert>([folder, taken](TFmPleasingAlert& editor) {
+      const QPixmap shot = editor.grab();
+      *taken = !shot.isNull() && (folder.isEmpty() || shot.save(QDir(folder).filePath("pleasing-alert-editor.png")));
+      editor.accept();
+    });
+    choose("cb_programmablePleasingAlert", 1);
+    QTRY_VERIFY(!editorOpen() && *taken);
   }
 };
 

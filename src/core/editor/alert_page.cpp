@@ -7,6 +7,7 @@
 
 #include "app/messages.h"
 #include "codeplug/pager_types.h"
+#include "editor/alert_tones.h"
 #include "editor/alert_lists.h"
 #include "editor/code_tests.h"
 #include "editor/field_table.h"
@@ -39,13 +40,6 @@ constexpr std::array kReminderPanel = {"cb_fixAlert", "cb_defaultReminderVibMode
                                        "cb_defaultReminderAlertMode", "cb_defaultReminderAlertPattern"};
 constexpr char kReminderPanelName[] = "pnl_defaultReminder";
 
-// The pleasing alert tune every reset leaves: sixteen notes 0xE9.
-std::string defaultTune() {
-  std::string tune;
-  for (int i = 0; i < 16; ++i) tune += "E9";
-  return tune;
-}
-
 // A spin edit's text as a whole number; anything else counts as 0.
 int spinValue(const std::string& text) {
   int value = 0;
@@ -69,7 +63,7 @@ void AlertPage::clear(const char* control, Setting setting) {
   view_.setSelected(control, 0);
 }
 
-void AlertPage::resetPleasingTune() { store_.setText(Setting::pleasingAlertTune, defaultTune()); }
+void AlertPage::resetPleasingTune() { store_.setText(Setting::pleasingAlertTune, defaultPleasingAlertTune()); }
 
 // ---------------------------------------------------------------- enter and store
 
