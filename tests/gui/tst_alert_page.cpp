@@ -53,6 +53,7 @@ std::unique_ptr<sim::VirtualPager> startPager() {
   store.set(Setting::codeType01, 0);
   if (encodeImage(codeplug) != Result::Ok) qFatal("the test codeplug does not encode");
   std::vector<Byte> image(codeplug.image.all().begin(), codeplug.image.all().begin() + codeplug.image.size());
+  if (image.empty()) qFatal("the test codeplug has no image");
   image.back() = 0;
   image.back() = Byte(0xFF - sum8(image));
   sim::PagerConfig config;

@@ -67,6 +67,7 @@ std::unique_ptr<sim::VirtualPager> startPager() {
   sim::PagerConfig config;
   config.pagerType = 177;
   config.image.assign(codeplug.image.all().begin(), codeplug.image.all().begin() + codeplug.image.size());
+  if (config.image.empty()) qFatal("the test codeplug has no image");
   config.image.back() = 0;
   config.image.back() = Byte(0xFF - sum8(config.image));
   config.storeTime = Millis{50};
