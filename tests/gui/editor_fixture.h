@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTabBar>
@@ -83,6 +84,14 @@ struct EditorFixture : MainWindowFixture {
   }
 
   int page() const { return window->pages()->currentIndex(); }
+
+  // Chooses an item as the operator does: the list shows it, then says so.
+  void choose(const char* name, int item) {
+    auto* combo = control<QComboBox>(name);
+    focus(name);
+    combo->setCurrentIndex(item);
+    emit combo->activated(item);
+  }
 
   // Types into a field as the operator would and leaves it with Tab.
   void typeAndLeave(const char* name, const QString& text) {

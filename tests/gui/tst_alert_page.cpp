@@ -17,6 +17,7 @@
 #include "editor_pages.h"
 #include "modal_dialog.h"
 #include "pager_commands.h"
+#include "pager_image_fixture.h"
 
 #ifndef Q_MOC_RUN
 #include "app/messages.h"
@@ -38,43 +39,9 @@ constexpr char kComposedTune[] = "E9E9E9E0E4E4E4E4E4E4E4E4E4E4E4E4";
 
 // A programmed type-177 pager: the factory defaults at 152.4 MHz with code 1 set.
 std::unique_ptr<sim::VirtualPager> startPager() {
-  Codeplug codeplug;
-  codeplug.image.setPagerType(177);
-  codeplug.image.at(head::kPagerType) = 177;
-  codeplug.image.at(head::kVersion) = kOwnVersionBytes[0];
-  codeplug.image.at(head::kVersion + 1) = kOwnVersionBytes[1];
-  loadDefaultSettings(codeplug, 177);
-  SettingsStore& store = codeplug.store;
-  store.setText(Setting::frequency, "152.40000");
-  store.setText(Setting::frequency2, "152.40000");
-  store.set(Setting::freqBand, bandOfFrequency(152'400'000));
-  store.setText(Setting::code01, "0001000");
-  store.setText(Setting::function01, "AAAA");
-  store.set(Setting::codeType01, 0);
-  if (encodeImage(codeplug) != Result::Ok) qFatal("the test codeplug does not encode");
-  std::vector<Byte> image(codeplug.image.all().begin(), codeplug.image.all().begin() + codeplug.image.size());
-  if (image.empty()) qFatal("the test codeplug has no image");
-  image.back() = 0;
-  image.back() = Byte(0xFF - sum8(image));
   sim::PagerConfig config;
-  config.pagerType = 177;
-  config.image = image;
-  config.storeTime = Millis{50};
-  auto pager = std::make_unique<sim::VirtualPager>(config);
-  std::string error;
-  if (!pager->start(error)) qFatal("virtual pager: %s", error.c_str());
-  return pager;
-}
-
-// The pager's image decoded as a read decodes it.
-std::unique_ptr<Codeplug> decoded(const sim::VirtualPager& pager) {
-  auto codeplug = std::make_unique<Codeplug>();
-  const std::vector<Byte> bytes = pager.image();
-  std::copy(bytes.begin(), bytes.end(), codeplug->image.all().begin());
-  codeplug->image.setPagerType(177);
-  loadDefaultSettings(*codeplug, 177);
-  if (decodeImage(*codeplug) != Result::Ok) qWarning("the pager's image does not decode");
-  return codeplug;
+  config.image = programmedPagerImage("0001000");
+  return startProgrammedPager(std::move(config));
 }
 
 // Chooses a note's tone as the operator does.
@@ -93,13 +60,6 @@ class AlertPageTest : public QObject {
   SettingsStore& store() { return f.window->codeplug().store; }
   EditorModel& model() { return f.window->editor().model(); }
 
-  // Chooses an item as the operator does: the list shows it, then says so.
-  void choose(const char* name, int item) {
-    auto* combo = f.control<QComboBox>(name);
-    f.focus(name);
-    combo->setCurrentIndex(item);
-    emit combo->activated(item);
-  }
 
   void showAlertPage() {
     f.clickTab(kAlertPage);
@@ -148,10 +108,10 @@ class AlertPageTest : public QObject {
 
   void disableAllAlertsShutsThePageAndTurnsTheOptionsOff() {
     showAlertPage();
-    choose("cb_userChangableAlertMode", 1);
-    choose("cb_vibrator", 1);
+    f.choose("cb_userChangableAlertMode", 1);
+    f.choose("cb_vibrator", 1);
     QCOMPARE(store().get(Setting::vibrator), 1);
-    choose("cb_disableAllAlerts", 1);
+    f.choose("cb_disableAllAlerts", 1);
     QCOMPARE(store().get(Setting::disableAllAlerts), 1);
     for (const char* list : {"cb_alertFrequency", "cb_userChangableAlertMode", "cb_vibrator", "cb_keyChirp"})
       QVERIFY2(!f.control<QComboBox>(list)->isEnabled(), list);
@@ -165,9 +125,9 @@ class AlertPageTest : public QObject {
 
   void reminderWarningLetsThePageBeLeft() {
     showAlertPage();
-    choose("cb_reminderAlertInterval", 5);  // "10 min"
+    f.choose("cb_reminderAlertInterval", 5);  // "10 min"
     f.dialogs->shown.clear();
-    choose("cb_reminderAlertTimeout", 3);   // "4 min"
+    f.choose("cb_reminderAlertTimeout", 3);   // "4 min"
     QCOMPARE(f.dialogs->lastText(), QString::fromStdString(messageFor(Result::ReminderLongerThanTimeout).text));
     QCOMPARE(f.dialogs->lastCaption(), QString("WARNING"));
     f.press(Qt::Key_F12);
@@ -232,7 +192,7 @@ class AlertPageTest : public QObject {
       QTest::keyClick(&editor, Qt::Key_F10);
       seen->done = true;
     });
-    choose("cb_programmablePleasingAlert", 1);
+    f.choose("cb_programmablePleasingAlert", 1);
     QCOMPARE(f.dialogs->lastText(), QString("Test When Alert Combo Change"));
     QCOMPARE(f.dialogs->lastCaption(), QString("INFORMATION"));
     QTRY_VERIFY(seen->done);
@@ -277,7 +237,7 @@ class AlertPageTest : public QObject {
       childOf<QPushButton>(editor, "alertBtn4")->click();
       *done = true;
     });
-    choose("cb_programmablePleasingAlert", 1);
+    f.choose("cb_programmablePleasingAlert", 1);
     QTRY_VERIFY(*done);
     QTRY_VERIFY(!editorOpen());
     QCOMPARE(tune(), std::string(kComposedTune));
@@ -315,7 +275,7 @@ class AlertPageTest : public QObject {
       *taken = !shot.isNull() && (folder.isEmpty() || shot.save(QDir(folder).filePath("pleasing-alert-editor.png")));
       editor.accept();
     });
-    choose("cb_programmablePleasingAlert", 1);
+    f.choose("cb_programmablePleasingAlert", 1);
     QTRY_VERIFY(!editorOpen() && *taken);
   }
 };

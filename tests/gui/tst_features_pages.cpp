@@ -50,13 +50,6 @@ class FeaturesPagesTest : public QObject {
   SettingsStore& store() { return f.window->codeplug().store; }
   EditorModel& model() { return f.window->editor().model(); }
 
-  // Chooses an item as the operator does: the list shows it, then says so.
-  void choose(const char* name, int item) {
-    auto* combo = f.control<QComboBox>(name);
-    f.focus(name);
-    combo->setCurrentIndex(item);
-    emit combo->activated(item);
-  }
 
   QString lastMessage() const { return f.dialogs->shown.empty() ? QString() : QString::fromStdString(f.dialogs->shown.back().text); }
 
@@ -69,13 +62,13 @@ class FeaturesPagesTest : public QObject {
 
   void aListChoiceIsStoredAndRedrawn() {
     f.window->pages()->setCurrentIndex(kFeaturesPage);
-    choose("cb_readTimeout", 2);
+    f.choose("cb_readTimeout", 2);
     QCOMPARE(store().get(Setting::readTimeout), 2);
     // "Manual Delete" No shuts "Delete All".
-    choose("cb_manualDelete", 0);
+    f.choose("cb_manualDelete", 0);
     QVERIFY(!f.control<QComboBox>("cb_memoryCleanup")->isEnabled());
     f.window->pages()->setCurrentIndex(kMoreFeaturesPage);
-    choose("cb_batteryGauge", 0);
+    f.choose("cb_batteryGauge", 0);
     QVERIFY(!f.control<QComboBox>("cb_batteryGaugeHiLevel")->isEnabled());
     QCOMPARE(f.control<QComboBox>("cb_batteryGaugeHiLevel")->currentText(), QString("1.34v"));
   }
@@ -94,14 +87,14 @@ class FeaturesPagesTest : public QObject {
 
   void invalidBatteryLevelsBlockThePageMove() {
     f.window->pages()->setCurrentIndex(kMoreFeaturesPage);
-    choose("cb_batteryGauge", 1);
-    choose("cb_batteryGaugeMedLevel", 12);  // above "High" 1.34v
+    f.choose("cb_batteryGauge", 1);
+    f.choose("cb_batteryGaugeMedLevel", 12);  // above "High" 1.34v
     QCOMPARE(lastMessage(), QString::fromStdString(messageFor(Result::InvalidBatteryGauge).text));
     const std::size_t shown = f.dialogs->shown.size();
     f.press(Qt::Key_F12);
     QCOMPARE(f.page(), kMoreFeaturesPage);
     QCOMPARE(f.dialogs->shown.size(), shown + 1);
-    choose("cb_batteryGaugeMedLevel", 8);
+    f.choose("cb_batteryGaugeMedLevel", 8);
     f.press(Qt::Key_F12);
     QCOMPARE(f.page(), 0);
   }

@@ -15,6 +15,7 @@
 #include "modal_dialog.h"
 #include "main_status_bar.h"
 #include "pager_commands.h"
+#include "pager_image_fixture.h"
 #include "sequential_log.h"
 
 #ifndef Q_MOC_RUN
@@ -32,55 +33,14 @@ namespace {
 
 constexpr int kIncrement = 3;
 
-// The codeplug a programmed type-177 pager holds: the factory defaults at
-// 152.4 MHz, code 1 Individual with `code1`, inventory number 100.
-// Its bytes add up to 0xFF as a pager keeps them.
-std::vector<Byte> pagerImage(const char* code1) {
-  Codeplug codeplug;
-  codeplug.image.setPagerType(177);
-  codeplug.image.at(head::kPagerType) = 177;
-  codeplug.image.at(head::kVersion) = kOwnVersionBytes[0];
-  codeplug.image.at(head::kVersion + 1) = kOwnVersionBytes[1];
-  loadDefaultSettings(codeplug, 177);
-  SettingsStore& store = codeplug.store;
-  store.setText(Setting::frequency, "152.40000");
-  store.setText(Setting::frequency2, "152.40000");
-  store.set(Setting::freqBand, bandOfFrequency(152'400'000));
-  store.setText(Setting::code01, code1);
-  store.setText(Setting::function01, "AAAA");
-  store.set(Setting::codeType01, 0);
-  store.setText(Setting::ICN, "100");
-  if (encodeImage(codeplug) != Result::Ok) qFatal("the test codeplug does not encode");
-  std::vector<Byte> image(codeplug.image.all().begin(), codeplug.image.all().begin() + codeplug.image.size());
-  image.back() = 0;
-  image.back() = Byte(0xFF - sum8(image));
-  return image;
-}
-
-// A pager's image decoded as this program decodes a read.
-std::unique_ptr<Codeplug> decoded(const sim::VirtualPager& pager) {
-  auto codeplug = std::make_unique<Codeplug>();
-  const std::vector<Byte> bytes = pager.image();
-  std::copy(bytes.begin(), bytes.end(), codeplug->image.all().begin());
-  codeplug->image.setPagerType(177);
-  loadDefaultSettings(*codeplug, 177);
-  if (decodeImage(*codeplug) != Result::Ok) qWarning("the pager's image does not decode");
-  return codeplug;
-}
-
 std::unique_ptr<sim::VirtualPager> startPager(const char* code1 = "0001000", int refusedBlocks = 0,
                                               bool unprogrammed = false, std::string password = {}) {
   sim::PagerConfig config;
   config.password = std::move(password);
   config.unprogrammed = unprogrammed;
-  config.pagerType = 177;
-  config.image = pagerImage(code1);
-  config.storeTime = Millis{50};
+  config.image = programmedPagerImage(code1, "100");
   config.refusedBlocks = refusedBlocks;
-  auto pager = std::make_unique<sim::VirtualPager>(config);
-  std::string error;
-  if (!pager->start(error)) qFatal("virtual pager: %s", error.c_str());
-  return pager;
+  return startProgrammedPager(std::move(config));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "editor_pages.h"
 #include "modal_dialog.h"
 #include "pager_commands.h"
+#include "pager_image_fixture.h"
 
 #ifndef Q_MOC_RUN
 #include "app/messages.h"
@@ -50,42 +51,11 @@ bool writeType152Codeplug(const QString& path) {
 }
 
 // A programmed type-177 pager holding the factory defaults at 152.4 MHz
-// with code 1 set; its bytes add up to 0xFF as a pager keeps them.
+// with code 1 set.
 std::unique_ptr<sim::VirtualPager> startPager() {
-  Codeplug codeplug;
-  codeplug.image.setPagerType(177);
-  codeplug.image.at(head::kPagerType) = 177;
-  codeplug.image.at(head::kVersion) = kOwnVersionBytes[0];
-  codeplug.image.at(head::kVersion + 1) = kOwnVersionBytes[1];
-  loadDefaultSettings(codeplug, 177);
-  codeplug.store.setText(Setting::frequency, "152.40000");
-  codeplug.store.setText(Setting::frequency2, "152.40000");
-  codeplug.store.set(Setting::freqBand, bandOfFrequency(152'400'000));
-  codeplug.store.setText(Setting::code01, "0001000");
-  codeplug.store.setText(Setting::function01, "AAAA");
-  if (encodeImage(codeplug) != Result::Ok) qFatal("the test codeplug does not encode");
   sim::PagerConfig config;
-  config.pagerType = 177;
-  config.image.assign(codeplug.image.all().begin(), codeplug.image.all().begin() + codeplug.image.size());
-  if (config.image.empty()) qFatal("the test codeplug has no image");
-  config.image.back() = 0;
-  config.image.back() = Byte(0xFF - sum8(config.image));
-  config.storeTime = Millis{50};
-  auto pager = std::make_unique<sim::VirtualPager>(config);
-  std::string error;
-  if (!pager->start(error)) qFatal("virtual pager: %s", error.c_str());
-  return pager;
-}
-
-// A pager's image decoded as this program decodes a read.
-std::unique_ptr<Codeplug> decoded(const sim::VirtualPager& pager) {
-  auto codeplug = std::make_unique<Codeplug>();
-  const std::vector<Byte> bytes = pager.image();
-  std::copy(bytes.begin(), bytes.end(), codeplug->image.all().begin());
-  codeplug->image.setPagerType(177);
-  loadDefaultSettings(*codeplug, 177);
-  if (decodeImage(*codeplug) != Result::Ok) qWarning("the pager's image does not decode");
-  return codeplug;
+  config.image = programmedPagerImage("0001000");
+  return startProgrammedPager(std::move(config));
 }
 
 // What the dialog showed while a test pressed its buttons.
@@ -101,13 +71,6 @@ class PasswordPageTest : public QObject {
   EditorFixture f;
 
   SettingsStore& store() { return f.window->codeplug().store; }
-
-  void choose(const char* name, int item) {
-    auto* combo = f.control<QComboBox>(name);
-    f.focus(name);
-    combo->setCurrentIndex(item);
-    emit combo->activated(item);
-  }
 
   // Clicks "Set..." on the page; `inDialog` runs once the dialog is open.
   void openKeyboard(const std::function<void(TFmKeyboard&)>& inDialog) {
@@ -138,7 +101,7 @@ class PasswordPageTest : public QObject {
 
   void listsTextsAndTheTimeout() {
     QVERIFY(!f.control<QGroupBox>("cb_userPassword")->isHidden());
-    choose("cb_securityLevel", 1);
+    f.choose("cb_securityLevel", 1);
     QCOMPARE(store().get(Setting::securityLevel), 1);
     QCOMPARE(f.dialogs->lastText(), QString("Please record your password.\nPress OK button to continue"));
     QCOMPARE(f.dialogs->shown.back().caption, std::string("successfully"));
@@ -147,9 +110,9 @@ class PasswordPageTest : public QObject {
     QVERIFY(f.window->codeplug().downloadPasswordEdited);
 
     // "Password Protect Level " follows "Password Enable".
-    choose("cb_fUif_User_Password_Enable", 0);
+    f.choose("cb_fUif_User_Password_Enable", 0);
     QVERIFY(!f.control<QComboBox>("cb_fUif_User_Password_Level")->isEnabled());
-    choose("cb_fUif_User_Password_Enable", 1);
+    f.choose("cb_fUif_User_Password_Enable", 1);
     QVERIFY(f.control<QComboBox>("cb_fUif_User_Password_Level")->isEnabled());
 
     f.typeAndLeave("ed_cpwFc_Pswd_Timeout_m", "90");
@@ -168,7 +131,7 @@ class PasswordPageTest : public QObject {
   }
 
   void otaNeedsACodeThatCarriesText() {
-    choose("cb_rfProgramming", 1);
+    f.choose("cb_rfProgramming", 1);
     QVERIFY(f.edit("ed_otaPassword")->isEnabled());
     f.window->pages()->setCurrentIndex(1);
     f.typeAndLeave("ed_function01", "NTXN");
@@ -269,7 +232,7 @@ class PasswordPageTest : public QObject {
     f.clickTab(kPasswordPage);
     f.typeAndLeave("ed_downloadPassword", "KESTRA 42");
     f.typeAndLeave("ed_cpwFc_Pswd_Timeout_h", "2");
-    choose("cb_fUif_User_Password_Enable", 1);
+    f.choose("cb_fUif_User_Password_Enable", 1);
     openKeyboard([](TFmKeyboard& d) {
       click(d, "clearBtn");
       for (const char* b : {"userPasswordBtn4", "userPasswordBtn3", "userPasswordBtn2"}) click(d, b);

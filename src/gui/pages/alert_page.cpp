@@ -10,20 +10,13 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "pages/captioned_rows.h"
 #include "pages/page_widgets.h"
 
 namespace kpps::pages {
 namespace {
 
-// A captioned list: its label is "lb_" + the list's name without its
-// prefix, and shows and hides with it.
-struct Row {
-  const char* control;
-  const char* caption;
-  int chars;
-};
-
-constexpr Row kAlertRows[] = {
+constexpr CaptionedRow kAlertRows[] = {
     {"cb_disableAllAlerts", "Disable All Alerts", 5},
     {"cb_alertFrequency", "Alert Frequency", 8},
     {"cb_alertDuration", "Alert Duration", 7},
@@ -40,14 +33,14 @@ constexpr Row kAlertRows[] = {
     {"cb_std4PulseDuration", "Function 4 Tone Pulse", 8},
 };
 
-constexpr Row kReminderRows[] = {
+constexpr CaptionedRow kReminderRows[] = {
     {"cb_reminderAlertInterval", "Reminder Alert Interval", 9},
     {"cb_reminderAlertTimeout", "Reminder Alert Timeout", 9},
     {"cb_reminderAlertDuration", "Reminder Alert Duration", 7},
     {"cb_defaultReminderAlert", "Default Reminder Alert", 9},
 };
 
-constexpr Row kReminderPanelRows[] = {
+constexpr CaptionedRow kReminderPanelRows[] = {
     {"cb_fixAlert", "Fix Reminder Alert", 8},
     {"cb_defaultReminderVibMode", "Default Reminder Vibrate Mode", 11},
     {"cb_defaultReminderCrescendoMode", "Default Reminder Escalating Mode", 11},
@@ -55,7 +48,7 @@ constexpr Row kReminderPanelRows[] = {
     {"cb_defaultReminderAlertPattern", "Default Reminder Alert Pattern", 5},
 };
 
-constexpr Row kClockRows[] = {
+constexpr CaptionedRow kClockRows[] = {
     {"cb_realTimeClock", "Real Time Clock", 5},
     {"cb_internationalDate", "International Date <DD/MM/YY>", 5},
     {"cb_showTimeStamp", "Show Time Stamp", 5},
@@ -66,30 +59,11 @@ constexpr Row kClockRows[] = {
     {"cb_autoOnOffAlert", "Private Time Alert", 5},
 };
 
-constexpr Row kRangeRows[] = {
+constexpr CaptionedRow kRangeRows[] = {
     {"cb_oorTime", "Out Of Range Time", 9},
     {"cb_oorAlert", "Out Of Range Alert", 5},
     {"cb_OutOfRangeSource", "Out Of Range Source", 12},
 };
-
-void addRow(QGridLayout* g, QWidget* owner, const QString& labelName, const QString& caption, QWidget* field) {
-  const int at = g->rowCount();
-  QLabel* l = label(owner, labelName, caption);
-  l->setBuddy(field);
-  g->addWidget(l, at, 0);
-  g->addWidget(field, at, 1, Qt::AlignLeft);
-}
-
-void addRows(QGridLayout* g, QWidget* owner, std::span<const Row> rows) {
-  for (const Row& row : rows)
-    addRow(g, owner, "lb_" + QString(row.control).mid(3), row.caption, list(owner, row.control, row.chars));
-}
-
-QGroupBox* rowGroup(QWidget* page, const char* name, const char* title, std::span<const Row> rows) {
-  auto* box = group(page, name, title);
-  addRows(grid(box), box, rows);
-  return box;
-}
 
 // The reminder lists, and under them the panel of the pagers with per-code alerts.
 QGroupBox* reminderGroup(QWidget* page) {
@@ -130,19 +104,10 @@ QGroupBox* outOfRangeGroup(QWidget* page) {
   return box;
 }
 
-QVBoxLayout* column(std::initializer_list<QWidget*> widgets) {
-  auto* c = new QVBoxLayout;
-  for (QWidget* w : widgets) c->addWidget(w);
-  c->addStretch();
-  return c;
-}
-
 }  // namespace
 
 void buildAlertPage(QWidget* page) {
-  auto* columns = new QHBoxLayout(page);
-  columns->setContentsMargins(10, 10, 10, 6);
-  columns->setSpacing(12);
+  auto* columns = pageColumns(page);
   columns->addLayout(column({rowGroup(page, "gb_alerts", "Alerts", kAlertRows)}));
   columns->addLayout(column({reminderGroup(page), outOfRangeGroup(page)}));
   columns->addLayout(column({rowGroup(page, "gb_realTimeClock", "Real Time Clock", kClockRows)}));

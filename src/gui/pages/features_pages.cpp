@@ -10,20 +10,13 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "pages/captioned_rows.h"
 #include "pages/page_widgets.h"
 
 namespace kpps::pages {
 namespace {
 
-// A captioned control: its label is "lb_" + the control's name without its
-// prefix, and shows and hides with it.
-struct Row {
-  const char* control;
-  const char* caption;
-  int chars;
-};
-
-constexpr Row kMemoryRows[] = {
+constexpr CaptionedRow kMemoryRows[] = {
     {"cb_retainErroredNumeric", "Retain Errored Numeric Msg", 6},
     {"cb_retainErroredNonNumeric", "Retain Errored Non-Num Msg", 6},
     {"cb_retainBetterMaildrop", "Retain Better MailDrop Msg", 6},
@@ -36,7 +29,7 @@ constexpr Row kMemoryRows[] = {
     {"cb_fastScrollTime", "Automatic Scroll Time", 8},
 };
 
-constexpr Row kDisplayRows[] = {
+constexpr CaptionedRow kDisplayRows[] = {
     {"cb_truncatedMessageIndicator", "Truncated Message Indicator", 6},
     {"cb_badDataIndication", "Errored Data Indication", 6},
     {"cb_messageContinueIndicator", "Message Continue Indicator", 6},
@@ -50,7 +43,7 @@ constexpr Row kDisplayRows[] = {
     {"cb_memoryCleanup", "Delete All", 6},
 };
 
-constexpr Row kNewerRows[] = {
+constexpr CaptionedRow kNewerRows[] = {
     {"cb_messagePreview", "Message Preview", 6},
     {"cb_autoBacklight", "Auto Backlight", 6},
     {"ed_endMsgChar", "End of Message Character", 3},
@@ -62,7 +55,7 @@ constexpr Row kNewerRows[] = {
     {"cb_cpfUif_New_Msg_Auto_Display", "Auto Display Msg When Paging", 6},
 };
 
-constexpr Row kBatteryRows[] = {
+constexpr CaptionedRow kBatteryRows[] = {
     {"cb_batteryGauge", "Enable Battery Gauge", 6},
     {"cb_batteryGaugeHiLevel", "Battery Gauge Level - High", 6},
     {"cb_batteryGaugeMedLevel", "Battery Gauge Level - Med", 6},
@@ -74,19 +67,19 @@ constexpr Row kBatteryRows[] = {
     {"cb_toneOnlySupport", "Stop Decode Msg With Tone Only", 6},
 };
 
-constexpr Row kExtraRows[] = {
+constexpr CaptionedRow kExtraRows[] = {
     {"cb_defaultZoom", "Default Zoom", 7},
     {"cb_timeFormat", "12/24 Time Format", 6},
     {"cb_turnOnPager", "Turn On Pager", 6},
 };
 
-constexpr Row kSlotRows[] = {
+constexpr CaptionedRow kSlotRows[] = {
     {"cb_EnableSingleMessage", "Enable Single Message", 6},
     {"cb_PersonalMessageSlotQty", "Personal Message Slot Qty", 15},
     {"cb_AutoDeleteMessageTime", "Auto Delete Message Time", 13},
 };
 
-constexpr Row kCannedRows[] = {
+constexpr CaptionedRow kCannedRows[] = {
     {"cb_B14bitDecoding", "14-Bit Decoding", 6},
     {"cb_ideoNumericCanned", "Ideo Numeric Canned Msg", 8},
     {"cb_regularCannedMsg", "Regular Canned Message", 6},
@@ -95,35 +88,11 @@ constexpr Row kCannedRows[] = {
     {"cb_displayContrast", "LCD Control", 4},
 };
 
-constexpr Row kClockRows[] = {
+constexpr CaptionedRow kClockRows[] = {
     {"cb_CrossTimeZone", "Cross Time Zone", 4},
     {"ed_MinuteOffsetforXtalTolerance", "Minute Offset for X'tal Tolerance", 4},
     {"cb_RtcUpdatewithPagerTimeCheck", "RTC Update with Pager Time Check", 6},
 };
-
-QWidget* controlFor(QWidget* owner, const Row& row) {
-  const QString name = row.control;
-  if (name.startsWith("ed_")) return edit(owner, name, row.chars);
-  return list(owner, name, row.chars);
-}
-
-void addRow(QGridLayout* g, QWidget* owner, const QString& labelName, const QString& caption, QWidget* field) {
-  const int at = g->rowCount();
-  QLabel* l = label(owner, labelName, caption);
-  l->setBuddy(field);
-  g->addWidget(l, at, 0);
-  g->addWidget(field, at, 1, Qt::AlignLeft);
-}
-
-void addRows(QGridLayout* g, QWidget* owner, std::span<const Row> rows) {
-  for (const Row& row : rows) addRow(g, owner, "lb_" + QString(row.control).mid(3), row.caption, controlFor(owner, row));
-}
-
-QGroupBox* rowGroup(QWidget* page, const char* name, const char* title, std::span<const Row> rows) {
-  auto* box = group(page, name, title);
-  addRows(grid(box), box, rows);
-  return box;
-}
 
 // "Time Update On Clock" hours : minutes.
 void addClockRow(QGridLayout* g, QWidget* owner, const QString& name, const QString& caption) {
@@ -153,24 +122,10 @@ QGroupBox* timeUpdateGroup(QWidget* page) {
   return box;
 }
 
-QVBoxLayout* column(std::initializer_list<QWidget*> widgets) {
-  auto* c = new QVBoxLayout;
-  for (QWidget* w : widgets) c->addWidget(w);
-  c->addStretch();
-  return c;
-}
-
-QHBoxLayout* columnsOf(QWidget* page) {
-  auto* columns = new QHBoxLayout(page);
-  columns->setContentsMargins(10, 10, 10, 6);
-  columns->setSpacing(12);
-  return columns;
-}
-
 }  // namespace
 
 void buildFeaturesPage(QWidget* page) {
-  auto* columns = columnsOf(page);
+  auto* columns = pageColumns(page);
   columns->addLayout(column({rowGroup(page, "gb_messageMemory", "Messages", kMemoryRows)}));
   columns->addLayout(column({rowGroup(page, "gb_messageDisplay", "Display and Deletion", kDisplayRows)}));
   columns->addLayout(column({rowGroup(page, "gb_newerFeatures", "Decoding and Backlight", kNewerRows)}));
@@ -178,7 +133,7 @@ void buildFeaturesPage(QWidget* page) {
 }
 
 void buildMoreFeaturesPage(QWidget* page) {
-  auto* columns = columnsOf(page);
+  auto* columns = pageColumns(page);
   columns->addLayout(column({rowGroup(page, "gb_battery", "Battery and Display", kBatteryRows)}));
 
   auto* extras = rowGroup(page, "gb_displayExtras", "Pager Options", kExtraRows);

@@ -11,25 +11,18 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "pages/captioned_rows.h"
 #include "pages/page_widgets.h"
 
 namespace kpps::pages {
 namespace {
 
-// A captioned control: its label is "lb_" + the control's name without its
-// prefix, and shows and hides with it.
-struct Row {
-  const char* control;
-  const char* caption;
-  int chars;
-};
-
-constexpr Row kDownloadRows[] = {
+constexpr CaptionedRow kDownloadRows[] = {
     {"cb_securityLevel", "Download Security Level", 9},
     {"ed_downloadPassword", "Download Password", 12},
 };
 
-constexpr Row kOtaRows[] = {
+constexpr CaptionedRow kOtaRows[] = {
     {"cb_rfProgramming", "OTA Programming", 5},
     {"cb_silentRFProgramming", "Silent OTA Programming", 5},
     {"ed_otaPassword", "Personal OTA Password", 12},
@@ -37,7 +30,7 @@ constexpr Row kOtaRows[] = {
     {"cb_dataInversion", "Data Inversion", 5},
 };
 
-constexpr Row kUserPasswordLists[] = {
+constexpr CaptionedRow kUserPasswordLists[] = {
     {"cb_fUif_User_Password_Enable", "Password Enable", 8},
     {"cb_fUif_User_Password_Level", "Password Protect Level ", 20},
 };
@@ -56,31 +49,6 @@ constexpr TimeoutField kTimeoutFields[] = {
     {"ed_cpwFc_Pswd_Timeout_m", "m", 4, "Enter minutes. (Max.720)"},
     {"ed_cpwFc_Pswd_Timeout_s", "s", 6, "Enter seconds. (Max.43200)"},
 };
-
-QWidget* controlFor(QWidget* owner, const Row& row) {
-  const QString name = row.control;
-  if (name.startsWith("ed_")) return edit(owner, name, row.chars);
-  return list(owner, name, row.chars);
-}
-
-QLabel* addRow(QGridLayout* g, QWidget* owner, const QString& labelName, const QString& caption, QWidget* field) {
-  const int at = g->rowCount();
-  QLabel* l = label(owner, labelName, caption);
-  l->setBuddy(field);
-  g->addWidget(l, at, 0);
-  g->addWidget(field, at, 1, Qt::AlignLeft);
-  return l;
-}
-
-void addRows(QGridLayout* g, QWidget* owner, std::span<const Row> rows) {
-  for (const Row& row : rows) addRow(g, owner, "lb_" + QString(row.control).mid(3), row.caption, controlFor(owner, row));
-}
-
-QGroupBox* rowGroup(QWidget* page, const char* name, const char* title, std::span<const Row> rows) {
-  auto* box = group(page, name, title);
-  addRows(grid(box), box, rows);
-  return box;
-}
 
 // "Password Timeout (Max.12h)": hours, minutes and seconds side by side.
 void addTimeoutRow(QGridLayout* g, QWidget* owner) {
@@ -136,18 +104,10 @@ QGroupBox* userPasswordGroup(QWidget* page) {
 }  // namespace
 
 void buildPasswordPage(QWidget* page) {
-  auto* columns = new QHBoxLayout(page);
-  columns->setContentsMargins(10, 10, 10, 6);
-  columns->setSpacing(12);
-  auto* left = new QVBoxLayout;
-  left->addWidget(rowGroup(page, "gb_download", "Download", kDownloadRows));
-  left->addWidget(rowGroup(page, "gb_ota", "Over The Air", kOtaRows));
-  left->addStretch();
-  auto* right = new QVBoxLayout;
-  right->addWidget(userPasswordGroup(page));
-  right->addStretch();
-  columns->addLayout(left);
-  columns->addLayout(right);
+  auto* columns = pageColumns(page);
+  columns->addLayout(column({rowGroup(page, "gb_download", "Download", kDownloadRows),
+                             rowGroup(page, "gb_ota", "Over The Air", kOtaRows)}));
+  columns->addLayout(column({userPasswordGroup(page)}));
   columns->addStretch();
 }
 
